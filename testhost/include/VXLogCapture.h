@@ -11,6 +11,9 @@ struct LogLine {
     int priority = 0;
     std::string tag;
     std::string text;
+
+    // "P/TAG: text", the form the log echoes to stderr.
+    std::string formatted() const;
 };
 
 class LogCapture {
@@ -21,6 +24,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<LogLine> lines() const;
+    // What is captured now, whether or not a LogCapture object is alive.
+    static std::vector<LogLine> capturedLines();
     // Lines of that priority (any when negative) whose text contains fragment.
     size_t count(int priority, const std::string& fragment) const;
     bool contains(int priority, const std::string& fragment) const;

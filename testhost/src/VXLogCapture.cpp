@@ -14,7 +14,15 @@ LogCapture::~LogCapture() {
     vxlog_capture_clear();
 }
 
-std::vector<LogLine> LogCapture::lines() const {
+std::string LogLine::formatted() const {
+    static const char kLetters[] = "??VDIWEFS";
+    const char letter = (priority >= 0 && priority < static_cast<int>(sizeof kLetters) - 1) ? kLetters[priority] : '?';
+    return std::string(1, letter) + "/" + tag + ": " + text;
+}
+
+std::vector<LogLine> LogCapture::lines() const { return capturedLines(); }
+
+std::vector<LogLine> LogCapture::capturedLines() {
     std::vector<LogLine> result;
     const size_t count = vxlog_capture_count();
     result.reserve(count);
