@@ -1,0 +1,396 @@
+#include "Slide/VXBaseSlide.h"
+
+#include <algorithm>
+
+#include <android/log.h>
+
+#include "BaseType/VXMutex.h"
+
+namespace VorlexaAnimation {
+
+namespace {
+const char* const kTag = "VorlexaAnimation";
+}
+
+VXBaseSlide::VXBaseSlide() : mLock(new VXMutex("BaseSlideLock")) {}
+
+VXBaseSlide::~VXBaseSlide() { delete mLock; }
+
+void VXBaseSlide::addChangePropery(PropertyChangeType) {}
+
+void VXBaseSlide::setDeformDirection(SlideDeformDirection direction) {
+    mDeformDirection = direction;
+    addChangePropery(VX_CHANGE_DEFORM_DIRECTION);
+}
+
+void VXBaseSlide::setDeformType(SlideDeformType type) {
+    mDeformType = type;
+    addChangePropery(VX_CHANGE_DEFORM_TYPE);
+}
+
+void VXBaseSlide::setDeformRatio(const VXVector3& ratio) {
+    mDeformRatio = ratio;
+    addChangePropery(VX_CHANGE_DEFORM_RATIO);
+}
+
+void VXBaseSlide::setRTERatio(const VXVector3& ratio) {
+    mRTERatio = ratio;
+    addChangePropery(VX_CHANGE_RTE_RATIO);
+}
+
+void VXBaseSlide::setZOrderType(SlideZOrderType type) {
+    mZOrderType = type;
+    addChangePropery(VX_CHANGE_ZORDER_TYPE);
+}
+
+void VXBaseSlide::setBlendType(SlideBlendType type) {
+    mBlendType = type;
+    addChangePropery(VX_CHANGE_BLEND_TYPE);
+}
+
+void VXBaseSlide::setAntiAliasing(bool antiAliasing) {
+    mAntiAliasing = antiAliasing;
+    addChangePropery(VX_CHANGE_ANTI_ALIASING);
+}
+
+void VXBaseSlide::setRTEffectType(SlideRTEffectType type) {
+    mRTEffectType = type;
+    addChangePropery(VX_CHANGE_RT_EFFECT_TYPE);
+}
+
+void VXBaseSlide::setImageScaleType(SlideImageScaleType type) {
+    mImageScaleType = type;
+    addChangePropery(VX_CHANGE_IMAGESCALE_TYPE);
+}
+
+void VXBaseSlide::setOrthogonal(bool orthogonal) {
+    mOrthogonal = orthogonal;
+    addChangePropery(VX_CHANGE_ORTHOGONAL);
+}
+
+void VXBaseSlide::setCustomRTE(bool customRTE) {
+    mCustomRTE = customRTE;
+    addChangePropery(VX_CHANGE_CUSTOM_RTE);
+}
+
+void VXBaseSlide::setHidden(bool hidden) {
+    mHidden = hidden;
+    addChangePropery(VX_CHANGE_HIDDEN);
+}
+
+void VXBaseSlide::setHoldOpacity(bool holdOpacity) {
+    mHoldOpacity = holdOpacity;
+    addChangePropery(VX_CHANGE_HOLD_OPACITY);
+}
+
+void VXBaseSlide::setHoldScale(bool holdScale) {
+    mHoldScale = holdScale;
+    addChangePropery(VX_CHANGE_HOLD_SCALE);
+}
+
+void VXBaseSlide::setCapture(bool capture) {
+    mCapture = capture;
+    addChangePropery(VX_CHANGE_CAPTURE);
+}
+
+// Scale and rotation act about the pivot when the slide is drawn, so they never
+// enter the geometry rules.
+void VXBaseSlide::setRegion(const VXRect& region) {
+    mRegion = region;
+    updateGeometryByRegion();
+    addChangePropery(VX_CHANGE_REGION);
+}
+
+void VXBaseSlide::updateGeometryByRegion() {
+    const float w = mRegion.size.width;
+    const float h = mRegion.size.height;
+    mBounds = VXRect(0.0f, 0.0f, w, h);
+    mPosition = VXPoint(mRegion.origin.x + w * mPivotPoint.x, mRegion.origin.y + h * mPivotPoint.y);
+}
+
+void VXBaseSlide::setBounds(const VXRect& bounds) {
+    mBounds = bounds;
+    const float w = bounds.size.width;
+    const float h = bounds.size.height;
+    mRegion = VXRect(mPosition.x - w * mPivotPoint.x, mPosition.y - h * mPivotPoint.y, w, h);
+    addChangePropery(VX_CHANGE_BOUNDS);
+}
+
+void VXBaseSlide::setPosition(const VXPoint& position) {
+    mPosition = position;
+    const float w = mBounds.size.width;
+    const float h = mBounds.size.height;
+    mRegion = VXRect(position.x - w * mPivotPoint.x, position.y - h * mPivotPoint.y, w, h);
+    addChangePropery(VX_CHANGE_POSITION);
+}
+
+void VXBaseSlide::setPivotPoint(const VXPoint& pivot) {
+    mPivotPoint = pivot;
+    mPosition = VXPoint(mRegion.origin.x + mBounds.size.width * pivot.x,
+                        mRegion.origin.y + mBounds.size.height * pivot.y);
+    addChangePropery(VX_CHANGE_PIVOT_POINT);
+}
+
+void VXBaseSlide::setZPosition(const float& z) {
+    mZPosition = z;
+    addChangePropery(VX_CHANGE_ZPOSITION);
+}
+
+void VXBaseSlide::setRotation(const VXVector4& rotation) {
+    mRotation = rotation;
+    addChangePropery(VX_CHANGE_ROTATION);
+}
+
+void VXBaseSlide::setScale(const VXVector4& scale) {
+    mScale = VXVector3(scale.x, scale.y, scale.z);
+    addChangePropery(VX_CHANGE_SCALE);
+}
+
+void VXBaseSlide::setBgColor(const VXColor& color) {
+    mBgColor = color;
+    addChangePropery(VX_CHANGE_BG_COLOR);
+}
+
+void VXBaseSlide::setClipSubSlide(bool clip) {
+    mClipSubSlide = clip;
+    addChangePropery(VX_CHANGE_CLIP_SUBSLIDE);
+}
+
+void VXBaseSlide::setOpacity(float opacity) {
+    mOpacity = opacity;
+    addChangePropery(VX_CHANGE_OPACITY);
+}
+
+void VXBaseSlide::setCornerRadius(float radius) {
+    mCornerRadius = radius;
+    addChangePropery(VX_CHANGE_CORNER_RADIUS);
+}
+
+void VXBaseSlide::setBorderWidth(float width) {
+    mBorderWidth = width;
+    addChangePropery(VX_CHANGE_BORDER_WIDTH);
+}
+
+void VXBaseSlide::setBorderColor(const VXColor& color) {
+    mBorderColor = color;
+    addChangePropery(VX_CHANGE_BORDER_COLOR);
+}
+
+void VXBaseSlide::setShadowColor(const VXColor& color) {
+    mShadowColor = color;
+    addChangePropery(VX_CHANGE_SHADOW_COLOR);
+}
+
+void VXBaseSlide::setShadowOpacity(const float& opacity) {
+    mShadowOpacity = opacity;
+    addChangePropery(VX_CHANGE_SHADOW_OPACITY);
+}
+
+void VXBaseSlide::setShadowRadius(float radius) {
+    mShadowRadius = radius;
+    addChangePropery(VX_CHANGE_SHADOW_RADIUS);
+}
+
+void VXBaseSlide::setShadowOffset(const VXPoint& offset) {
+    mShadowOffset = offset;
+    addChangePropery(VX_CHANGE_SHADOW_OFFSET);
+}
+
+void VXBaseSlide::setLightRadius(const float& radius) {
+    mLightRadius = radius;
+    addChangePropery(VX_CHANGE_LIGHT_RADIUS);
+}
+
+void VXBaseSlide::setLightOpacity(const float& opacity) {
+    mLightOpacity = opacity;
+    addChangePropery(VX_CHANGE_LIGHT_OPACITY);
+}
+
+void VXBaseSlide::setLightAngle(const float& angle) {
+    mLightAngle = angle;
+    addChangePropery(VX_CHANGE_LIGHT_ANGLE);
+}
+
+void VXBaseSlide::setLightPower(const float& power) {
+    mLightPower = power;
+    addChangePropery(VX_CHANGE_LIGHT_POWER);
+}
+
+void VXBaseSlide::setLightOffset(const VXPoint& offset) {
+    mLightOffset = offset;
+    addChangePropery(VX_CHANGE_LIGHT_OFFSET);
+}
+
+void VXBaseSlide::setLightType(const int& type) {
+    mLightType = type;
+    addChangePropery(VX_CHANGE_LIGHT_TYPE);
+}
+
+void VXBaseSlide::setLightColor(const VXColor& color) {
+    mLightColor = color;
+    addChangePropery(VX_CHANGE_LIGHT_COLOR);
+}
+
+void VXBaseSlide::setBackFaceTextureRegion(const VXRect& region) {
+    mBackFaceTextureRegion = region;
+    addChangePropery(VX_CHANGE_BACKFACE_TEXTURE_REGION);
+}
+
+void VXBaseSlide::setTextureRegion(const VXRect& region) {
+    mTextureRegion = region;
+    addChangePropery(VX_CHANGE_TEXTURE_REGION);
+}
+
+void VXBaseSlide::setTextureScaleFitRegion(const VXRect& region) {
+    mTextureScaleFitRegion = region;
+    addChangePropery(VX_CHANGE_TEXTURE_SCALEFIT_REGION);
+}
+
+void VXBaseSlide::setModelPosition(const VXVector3& position) {
+    mModelPosition = position;
+    addChangePropery(VX_CHANGE_MODEL_POSITION);
+}
+
+void VXBaseSlide::setModelRotation(const VXVector4& rotation) {
+    mModelRotation = rotation;
+    addChangePropery(VX_CHANGE_MODEL_ROTATION);
+}
+
+void VXBaseSlide::setModelScale(const VXVector3& scale) {
+    mModelScale = scale;
+    addChangePropery(VX_CHANGE_MODEL_SCALE);
+}
+
+bool VXBaseSlide::isSelfOrAncestor(const VXBaseSlide* slide) const {
+    for (const VXBaseSlide* s = this; s != nullptr; s = s->mParent) {
+        if (s == slide) return true;
+    }
+    return false;
+}
+
+void VXBaseSlide::leaveOldParent(VXBaseSlide* child) {
+    if (child->mParent != nullptr) child->removeFromSuperSlide();
+}
+
+bool VXBaseSlide::addSubSlide(VXBaseSlide* child) {
+    if (child == nullptr) return false;
+    if (isSelfOrAncestor(child)) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag,
+                            "VXBaseSlide::addSubSlide : a slide cannot hold itself or an ancestor !!!");
+        return false;
+    }
+    {
+        VXMutex::VXAutolock lock(mLock, "VXBaseSlide::addSubSlide");
+        if (getSlideIndex(child) >= 0) return false;
+    }
+    // One "BaseSlideLock" at a time: the old parent's, then this one's.
+    leaveOldParent(child);
+    VXMutex::VXAutolock lock(mLock, "VXBaseSlide::addSubSlide");
+    if (getSlideIndex(child) >= 0) return false;
+    mSubSlides.push_back(child);
+    child->mParent = this;
+    return true;
+}
+
+bool VXBaseSlide::insertSubSlide(int index, VXBaseSlide* child) {
+    if (child == nullptr) return false;
+    {
+        VXMutex::VXAutolock lock(mLock, "VXBaseSlide::insertSubSlide");
+        if (index < 0 || static_cast<size_t>(index) > mSubSlides.size()) {
+            __android_log_print(ANDROID_LOG_ERROR, kTag,
+                                "insertSubSlide is failed : because index is out of range.!!!");
+            return false;
+        }
+        if (getSlideIndex(child) >= 0) return false;
+    }
+    if (isSelfOrAncestor(child)) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag,
+                            "VXBaseSlide::insertSubSlide : a slide cannot hold itself or an ancestor !!!");
+        return false;
+    }
+    leaveOldParent(child);
+    VXMutex::VXAutolock lock(mLock, "VXBaseSlide::insertSubSlide");
+    // Another thread may have changed the list while no lock was held.
+    if (static_cast<size_t>(index) > mSubSlides.size()) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag,
+                            "insertSubSlide is failed : because index is out of range.!!!");
+        return false;
+    }
+    if (getSlideIndex(child) >= 0) return false;
+    mSubSlides.insert(mSubSlides.begin() + index, child);
+    child->mParent = this;
+    return true;
+}
+
+bool VXBaseSlide::removeSubSlide(VXBaseSlide* child) {
+    VXMutex::VXAutolock lock(mLock, "VXBaseSlide::removeSubSlide");
+    SlideList::iterator it = std::find(mSubSlides.begin(), mSubSlides.end(), child);
+    if (child == nullptr || it == mSubSlides.end()) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXBaseSlide::removeSubSlide : Failed to remove slide!!!");
+        return false;
+    }
+    child->mParent = nullptr;
+    mSubSlides.erase(it);
+    return true;
+}
+
+void VXBaseSlide::removeFromSuperSlide() {
+    VXBaseSlide* parent = mParent;
+    if (parent == nullptr) return;
+    VXMutex::VXAutolock lock(parent->mLock, "VXBaseSlide::removeFromSuperSlide");
+    SlideList::iterator it = std::find(parent->mSubSlides.begin(), parent->mSubSlides.end(), this);
+    if (it != parent->mSubSlides.end()) {
+        mParent = nullptr;
+        parent->mSubSlides.erase(it);
+    }
+}
+
+int VXBaseSlide::getSlideIndex(VXBaseSlide* child) const {
+    SlideList::const_iterator it = std::find(mSubSlides.begin(), mSubSlides.end(), child);
+    return it == mSubSlides.end() ? -1 : static_cast<int>(it - mSubSlides.begin());
+}
+
+void VXBaseSlide::copyBaseProperties(const VXBaseSlide& source) {
+    mOrthogonal = source.mOrthogonal;
+    mCustomRTE = source.mCustomRTE;
+    mSubSlides = source.mSubSlides;
+    mParent = source.mParent;
+    mRegion = source.mRegion;
+    mBounds = source.mBounds;
+    mPosition = source.mPosition;
+    mZPosition = source.mZPosition;
+    mRotation = source.mRotation;
+    mScale = source.mScale;
+    mBgColor = source.mBgColor;
+    mClipSubSlide = source.mClipSubSlide;
+    mOpacity = source.mOpacity;
+    mHoldScale = source.mHoldScale;
+    mCapture = source.mCapture;
+    mHoldOpacity = source.mHoldOpacity;
+    mHidden = source.mHidden;
+    mCornerRadius = source.mCornerRadius;
+    mBorderWidth = source.mBorderWidth;
+    mBorderColor = source.mBorderColor;
+    mShadowColor = source.mShadowColor;
+    mShadowRadius = source.mShadowRadius;
+    mShadowOffset = source.mShadowOffset;
+    mLightRadius = source.mLightRadius;
+    mLightOpacity = source.mLightOpacity;
+    mLightAngle = source.mLightAngle;
+    mLightPower = source.mLightPower;
+    mLightOffset = source.mLightOffset;
+    mLightType = source.mLightType;
+    mLightColor = source.mLightColor;
+    mBackFaceTextureRegion = source.mBackFaceTextureRegion;
+    mTextureRegion = source.mTextureRegion;
+    mTextureScaleFitRegion = source.mTextureScaleFitRegion;
+    mDeformRatio = source.mDeformRatio;
+    mRTERatio = source.mRTERatio;
+    mRTEffectType = source.mRTEffectType;
+    mZOrderType = source.mZOrderType;
+    mImageScaleType = source.mImageScaleType;
+    mDeformType = source.mDeformType;
+    mDeformDirection = source.mDeformDirection;
+}
+
+}  // namespace VorlexaAnimation

@@ -1,0 +1,194 @@
+#include "Slide/VXMessageHandler.h"
+
+#include <algorithm>
+
+#include <android/log.h>
+
+#include "BaseType/VXImage.h"
+#include "BaseType/VXMutex.h"
+#include "Mathematics/VXVector3.h"
+#include "Slide/VXRenderPartManager.h"
+
+namespace VorlexaAnimation {
+
+namespace {
+const char* const kTag = "VorlexaAnimation";
+const size_t kQueueCapacity = 100;
+}  // namespace
+
+const char* const VXMessageHandler::mMessageString[SM_MSG_COUNT + 1] = {
+    "SM_SET_ROOT_SLIDE",
+    "SM_ADD_SLIDE",
+    "SM_INSERT_SLIDE",
+    "SM_REMOVE_SLIDE",
+    "SM_FREE_SLIDE",
+    "SM_SET_REGION",
+    "SM_SET_BOUND",
+    "SM_SET_POSITION",
+    "SM_SET_PIVOT_POINT",
+    "SM_SET_ZPOSITION",
+    "SM_SET_ROTATION",
+    "SM_SET_SCALE",
+    "SM_SET_BG_COLOR",
+    "SM_SET_OPACITY",
+    "SM_SET_CORNER_RADIUS",
+    "SM_SET_BORDER_WIDTH",
+    "SM_SET_BORDER_COLOR",
+    "SM_SET_SHADOW_RADIUS",
+    "SM_SET_SHADOW_COLOR",
+    "SM_SET_SHADOW_OPACITY",
+    "SM_SET_SHADOW_OFFSET",
+    "SM_SET_TEXTURE_REGION",
+    "SM_SET_BACKFACE_TEXTURE_REGION",
+    "SM_SET_CLIP_SUBSLIDE",
+    "SM_SET_HIDDEN",
+    "SM_SET_ZORDER_TYPE",
+    "SM_SET_DEFORM_TYPE",
+    "SM_SET_DEFORM_DIRECTION",
+    "SM_SET_ORTHOGONAL",
+    "SM_SET_CUSTOM_RTE",
+    "SM_SET_HOLD_OPACITY",
+    "SM_SET_HOLD_SCALE",
+    "SM_SET_CAPTURE",
+    "SM_SET_BLEND_TYPE",
+    "SM_SET_ANTI_ALIASING",
+    "SM_SET_RT_EFFECT_TYPE",
+    "SM_SET_IMAGESCALE_TYPE",
+    "SM_SET_IMAGESCALE_REGION",
+    "SM_SET_LIGHT_TYPE",
+    "SM_SET_LIGHT_RADIUS",
+    "SM_SET_LIGHT_COLOR",
+    "SM_SET_LIGHT_OPACITY",
+    "SM_SET_LIGHT_ANGLE",
+    "SM_SET_LIGHT_OFFSET",
+    "SM_SET_LIGHT_POWER",
+    "SM_SET_IMAGE",
+    "SM_SET_BACKFACE_IMAGE",
+    "SM_SET_BACKFACE_IMAGE_FLIP",
+    "SM_SET_BACKFACE_IMAGE_CLEAR",
+    "SM_FREE_IMAGE",
+    "SM_ADD_EXPLICIT_ANIMATION",
+    "SM_STOP_ANIMATION",
+    "SM_SET_ROTATION_FROM",
+    "SM_SET_DEFORM_RATIO",
+    "SM_SET_DEFORM_TOUCH_DOWN",
+    "SM_SET_RTE_RATIO",
+    "SM_SET_MODEL_POSITION",
+    "SM_SET_MODEL_ROTATION",
+    "SM_SET_MODEL_SCALE",
+    "SM_MSG_COUNT",
+};
+
+VXMessageHandler* VXMessageHandler::getInstance() {
+    static VXMessageHandler* const instance = new VXMessageHandler();
+    return instance;
+}
+
+VXMessageHandler::VXMessageHandler() : mLock(new VXMutex("Message Handler")) {
+    // Posting allocates only when a queue grows past this.
+    mHandlingQueue.reserve(kQueueCapacity);
+    mIncomingQueue.reserve(kQueueCapacity);
+}
+
+const char* VXMessageHandler::getMessageString(int code) {
+    if (code < 0 || code > SM_MSG_COUNT) return "SM_UNKNOWN_MESSAGE";
+    return mMessageString[code];
+}
+
+uint32_t VXMessageHandler::priorityOf(int code, uint32_t carried) {
+    switch (code) {
+        case SM_ADD_EXPLICIT_ANIMATION:
+        case SM_STOP_ANIMATION:
+            return 0;
+        case SM_SET_ROTATION_FROM:
+        case SM_FREE_SLIDE:
+            return 2;
+        default:
+            return carried;
+    }
+}
+
+void VXMessageHandler::sendMessage(VXMessage& message) {
+    VXMutex::VXAutolock lock(mLock, "VXMessageHandler::sendMessage");
+    message.mPriority = priorityOf(message.mMessage, message.mPriority);
+    message.mSequence = ++mSequence;
+    mIncomingQueue.push_back(message);
+}
+
+// Messages committed earlier and not yet applied are sorted together with the
+// new ones. Sequences are unique, so the order is total.
+void VXMessageHandler::swapMessage() {
+    VXMutex::VXAutolock lock(mLock, "VXMessageHandler::swapMessage");
+    if (mIncomingQueue.empty()) return;
+    mHandlingQueue.insert(mHandlingQueue.end(), mIncomingQueue.begin(), mIncomingQueue.end());
+    std::sort(mHandlingQueue.begin(), mHandlingQueue.end());
+    mIncomingQueue.clear();
+}
+
+void VXMessageHandler::handleMessage() {
+    VXMutex::VXAutolock lock(mLock, "VXMessageHandler::handleMessage");
+    VXRenderPartManager* manager = VXRenderPartManager::getInstance();
+    for (const VXMessage& message : mHandlingQueue) {
+        if (mObserver != nullptr) mObserver(message, mObserverContext);
+        if (message.mSlide != nullptr) {
+            // VXSlide::slideProc applies the message to its slide here once VXSlide
+            // exists; it reads the touch-down vector but leaves freeing it to the handler.
+            manager->addMessageHandledSlide(message.mSlide);
+        } else {
+            messageProc(message);
+        }
+        freeCarriedData(message);
+    }
+    mHandlingQueue.clear();
+}
+
+void VXMessageHandler::messageProc(const VXMessage& message) {
+    if (message.mSlide != nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag,
+                            "Slide pointer of message should be NULL in VXMessageHandler::handleMessage");
+    }
+    switch (message.mMessage) {
+        case SM_FREE_SLIDE: {
+            VXSlide* slide = message.argPointer<VXSlide>();
+            // A slide to free stops its animation at once here (VXSlide::stopAnimationDirectly)
+            // once VXSlide exists.
+            VXRenderPartManager::getInstance()->removeMessageHandledSlide(slide);
+            // The slide itself is deleted here once VXSlide exists.
+            break;
+        }
+        case SM_FREE_IMAGE: {
+            VXImage* image = message.argPointer<VXImage>();
+            // Every registered texture that still shows the image lets it go here first,
+            // once the texture manager can list its textures for an image.
+            delete image;
+            break;
+        }
+        case SM_SET_ROOT_SLIDE:
+            VXRenderPartManager::getInstance()->setRootSlide(message.mSlide);
+            break;
+        default:
+            break;
+    }
+}
+
+void VXMessageHandler::freeCarriedData(const VXMessage& message) {
+    if (message.mMessage == SM_SET_DEFORM_TOUCH_DOWN) delete message.argPointer<VXVector3>();
+}
+
+void VXMessageHandler::setObserver(Observer observer, void* context) {
+    VXMutex::VXAutolock lock(mLock, "VXMessageHandler::setObserver");
+    mObserver = observer;
+    mObserverContext = context;
+}
+
+std::vector<VXMessage> VXMessageHandler::getHandlingQueue() const {
+    VXMutex::VXAutolock lock(mLock, "VXMessageHandler::getHandlingQueue");
+    return mHandlingQueue;
+}
+
+std::vector<VXMessage> VXMessageHandler::getIncomingQueue() const {
+    VXMutex::VXAutolock lock(mLock, "VXMessageHandler::getIncomingQueue");
+    return mIncomingQueue;
+}
+
+}  // namespace VorlexaAnimation

@@ -1,0 +1,605 @@
+#include "Slide/VXProjectionSlide.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <android/log.h>
+
+#include "BaseType/VXImage.h"
+#include "Render/VXTexture.h"
+#include "Render/VXTextureManager.h"
+#include "Slide/VXBeamedSlide.h"
+#include "Slide/VXRenderPartManager.h"
+#include "Slide/VXSlideTextureContainer.h"
+
+namespace VorlexaAnimation {
+
+namespace {
+
+const char* const kTag = "VorlexaAnimation";
+
+VXVector4 toVector(const VXColor& c) { return VXVector4(c.r, c.g, c.b, c.a); }
+
+// A parent squeezed flat has no inverse: its scale counts as 1.
+float invertibleScale(float s) { return std::fabs(s) < 1e-6f ? 1.0f : s; }
+
+}  // namespace
+
+VXProjectionSlide::VXProjectionSlide() : mTextureContainer(new VXSlideTextureContainer()) {}
+
+VXProjectionSlide::~VXProjectionSlide() {
+    removeFromSuperSlide();
+    for (VXProjectionSlide* child : mSubSlides) child->mParent = nullptr;
+    mSubSlides.clear();
+    finalize();
+    delete mTextureContainer;
+    // The 3D scene and the particle effects still listed are deleted here once they exist.
+}
+
+bool VXProjectionSlide::initialize(VXProjectionSlide* parentNode, VXBeamedSlide* link, VXImage* image,
+                                   int slideType) {
+    if (link == nullptr) return false;
+    mLink = link;
+    mSlideType = slideType;
+    if (image != nullptr) setImage(image);
+    if (parentNode != nullptr) parentNode->addSubSlide(this);
+    invalidate(true);
+    return true;
+}
+
+void VXProjectionSlide::initialize() { invalidate(false); }
+
+void VXProjectionSlide::finalize() {
+    // A capture of this node stops here (VXSlideCapture::stop) once captures exist,
+    // and the render patch is deleted (after clearing its owner) once patches exist.
+    mRenderPatch = nullptr;
+}
+
+bool VXProjectionSlide::isSelfOrAncestor(const VXProjectionSlide* node) const {
+    for (const VXProjectionSlide* n = this; n != nullptr; n = n->mParent) {
+        if (n == node) return true;
+    }
+    return false;
+}
+
+void VXProjectionSlide::adopt(VXProjectionSlide* child, unsigned int sideLevel) {
+    child->mParent = this;
+    child->mDepthLevel = mDepthLevel + 1;
+    child->mSideLevel = sideLevel;
+    VXSlideTextureContainer* container = child->mTextureContainer;
+    if (container->hasTexture()) VXTextureManager::add(container->getTexture());
+    if (container->hasBackFaceTexture()) VXTextureManager::add(container->getBackFaceTexture());
+}
+
+void VXProjectionSlide::addSubSlide(VXProjectionSlide* child) {
+    if (child == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProjectionSlide::addSubSlide : child is NULL");
+        return;
+    }
+    if (std::find(mSubSlides.begin(), mSubSlides.end(), child) != mSubSlides.end()) return;
+    if (isSelfOrAncestor(child)) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag,
+                            "VXProjectionSlide::addSubSlide : a node cannot hold itself or an ancestor !!!");
+        return;
+    }
+    child->removeFromSuperSlide();
+    adopt(child, mNextSideLevel++);
+    mSubSlides.push_back(child);
+    invalidate(true);
+    child->invalidate(true);
+}
+
+bool VXProjectionSlide::insertSubSlide(int index, VXProjectionSlide* child) {
+    if (child == nullptr) return false;
+    if (index < 0 || static_cast<size_t>(index) > mSubSlides.size()) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "insertSubSlide is failed : because index is out of range.!!!");
+        return false;
+    }
+    if (std::find(mSubSlides.begin(), mSubSlides.end(), child) != mSubSlides.end()) return false;
+    if (isSelfOrAncestor(child)) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag,
+                            "VXProjectionSlide::insertSubSlide : a node cannot hold itself or an ancestor !!!");
+        return false;
+    }
+    child->removeFromSuperSlide();
+    adopt(child, static_cast<unsigned int>(index));
+    mSubSlides.insert(mSubSlides.begin() + index, child);
+    invalidate(true);
+    child->invalidate(true);
+    return true;
+}
+
+bool VXProjectionSlide::removeSubSlide(VXProjectionSlide* child) {
+    std::vector<VXProjectionSlide*>::iterator it = std::find(mSubSlides.begin(), mSubSlides.end(), child);
+    if (child == nullptr || it == mSubSlides.end()) return false;
+    child->finalize();
+    child->mParent = nullptr;
+    mSubSlides.erase(it);
+    invalidate(true);
+    return true;
+}
+
+void VXProjectionSlide::removeFromSuperSlide() {
+    if (mParent != nullptr) mParent->removeSubSlide(this);
+}
+
+bool VXProjectionSlide::isNeedInvalidate() const {
+    return mInvalidatedPass != VXRenderPartManager::getInstance()->getResolvePass();
+}
+
+bool VXProjectionSlide::isRenderTarget() const { return mTextureContainer->hasCaptureData(); }
+
+int VXProjectionSlide::hasZOrderedParent() const {
+    if (mParent == nullptr) return 0;
+    for (const VXProjectionSlide* n = mParent; n != nullptr; n = n->mParent) {
+        if (n->isTopMost()) return 2;
+        if (n->isBottom()) return 0;
+    }
+    return 1;
+}
+
+bool VXProjectionSlide::isTransparent() const {
+    if (mLink == nullptr) return true;
+    const float opacity = mLink->getOpacity();
+    switch (mLink->getBlendType()) {
+        case VX_BLEND_MULTIPLY:
+            return mLink->getBgColor().a < 0.01f || opacity < 0.01f;
+        case VX_BLEND_ADD:
+            return opacity < 0.01f;
+    }
+    return false;
+}
+
+void VXProjectionSlide::attachImage(VXTexture*& texture, VXImage* image) {
+    if (image == nullptr) {
+        VXSlideTextureContainer::deleteTexture(texture);
+        return;
+    }
+    if (texture == nullptr) texture = new VXTexture();
+    // Nearest filtering for slides of type 2, linear for the others.
+    image->setAlphaType(mSlideType == VXBeamedSlide::VX_SLIDE_NEAREST ? 1 : 0);
+    texture->setImage(image);
+    // Uploaded by the texture manager's next pass.
+    VXTextureManager::add(texture);
+}
+
+void VXProjectionSlide::setImage(VXImage* image) {
+    VXTexture* texture = mTextureContainer->getTexture();
+    attachImage(texture, image);
+    mTextureContainer->setTexture(texture);
+}
+
+void VXProjectionSlide::setBackFaceImage(VXImage* image) {
+    VXTexture* texture = mTextureContainer->getBackFaceTexture();
+    attachImage(texture, image);
+    mTextureContainer->setBackFaceTexture(texture);
+}
+
+void VXProjectionSlide::setTexture(VXTexture* texture) { mTextureContainer->setTexture(texture); }
+
+void VXProjectionSlide::setBackFaceTexture(VXTexture* texture) { mTextureContainer->setBackFaceTexture(texture); }
+
+void VXProjectionSlide::setCaptureTexture(VXCaptureData* capture) { mTextureContainer->setCaptureTexture(capture); }
+
+void VXProjectionSlide::set3DScene(VX3DScene* scene) {
+    if (scene == m3DScene) return;
+    // The scene held so far is deleted here once 3D scenes exist.
+    m3DScene = scene;
+}
+
+void VXProjectionSlide::setHoldDeformDown(float x, float y) {
+    mOutfit.mHoldDeformFlag = true;
+    mOutfit.mHoldDeformPoint = VXVector2(x, y);
+}
+
+void VXProjectionSlide::addParticleEffect(VXParticleEffect* effect) {
+    if (effect == nullptr) return;
+    mParticleEffects.push_back(effect);
+    VXRenderPartManager::getInstance()->requestRender();
+}
+
+void VXProjectionSlide::invalidate(bool resetAll) {
+    if (mLink != nullptr) {
+        const std::vector<PropertyChangeType>& tags = mLink->getChangePropertyList();
+        if (std::find(tags.begin(), tags.end(), VX_CHANGE_ALL) != tags.end()) resetAll = true;
+    }
+    bool changed = true;
+    if (!resetAll) {
+        bool colourChanged = false;
+        bool geometryChanged = false;
+        updateOutfit(&colourChanged, &geometryChanged);
+        mOutfit.setNeedUpdate();
+        buildTransform();
+        buildColors();
+        changed = colourChanged || geometryChanged;
+    } else if (buildOutfit()) {
+        mOutfit.setNeedUpdate();
+        buildTransform();
+    }
+    for (VXProjectionSlide* child : mSubSlides) {
+        child->mDepthLevel = mDepthLevel + 1;
+        child->invalidate(resetAll);
+    }
+    // Only a node in a tree can be drawn, and parentless nodes are made on
+    // application threads: those never ask the renderer.
+    if (changed && mParent != nullptr) {
+        // The renderer rebuilds its layer lists and patches here (VXRenderer::requestRender) once it exists.
+    }
+    mInvalidatedPass = VXRenderPartManager::getInstance()->getResolvePass();
+}
+
+void VXProjectionSlide::resolveLight() {
+    const VXBeamedSlide& s = *mLink;
+    mOutfit.mLightPower = s.getLightPower();
+    mOutfit.mLightOpacity = s.getLightOpacity();
+    VXVector4 color = toVector(s.getLightColor());
+    color.w *= s.getLightOpacity();
+    mOutfit.mLightColor = color;
+    mOutfit.mLightAngle = s.getLightAngle();
+    mOutfit.mLightRadius = s.getLightRadius();
+    mOutfit.mLightType = s.getLightType();
+    const VXPoint offset = s.getLightOffset();
+    mOutfit.mLightOffset = VXVector2(offset.x, offset.y);
+}
+
+void VXProjectionSlide::updateOutfit(bool* colourChanged, bool* geometryChanged) {
+    if (mLink == nullptr) return;
+    const VXBeamedSlide& s = *mLink;
+    const std::vector<PropertyChangeType>& tags = s.getChangePropertyList();
+    if (!tags.empty()) {
+        mOutfit.setNeedUpdate();
+        *colourChanged = false;
+        *geometryChanged = false;
+        bool orthogonalChanged = false;
+        for (PropertyChangeType tag : tags) {
+            switch (tag) {
+                case VX_CHANGE_REGION:
+                case VX_CHANGE_POSITION:
+                case VX_CHANGE_PIVOT_POINT:
+                case VX_CHANGE_ZPOSITION:
+                case VX_CHANGE_ROTATION:
+                case VX_CHANGE_SCALE:
+                case VX_CHANGE_TEXTURE_SCALEFIT_REGION:
+                case VX_CHANGE_IMAGESCALE_TYPE:
+                    // Re-read by buildTransform.
+                    *geometryChanged = true;
+                    break;
+                case VX_CHANGE_CLIP_SUBSLIDE:
+                    mClip = s.getClipSubSlide();
+                    break;
+                case VX_CHANGE_HIDDEN:
+                    mHidden = s.getHidden();
+                    break;
+                case VX_CHANGE_CORNER_RADIUS:
+                    mOutfit.mCornerRadius = s.getCornerRadius();
+                    break;
+                case VX_CHANGE_BORDER_WIDTH:
+                    mOutfit.mBorderWidth = s.getBorderWidth();
+                    break;
+                case VX_CHANGE_SHADOW_RADIUS:
+                    mOutfit.mShadowRadius = s.getShadowRadius();
+                    break;
+                case VX_CHANGE_SHADOW_OFFSET:
+                    mOutfit.mShadowOffset = VXVector2(s.getShadowOffset().x, s.getShadowOffset().y);
+                    break;
+                case VX_CHANGE_TEXTURE_REGION:
+                    mOutfit.mTextureRegion = s.getTextureRegion();
+                    *geometryChanged = true;
+                    break;
+                case VX_CHANGE_BACKFACE_TEXTURE_REGION:
+                    mOutfit.mBackFaceTextureRegion = s.getBackFaceTextureRegion();
+                    *geometryChanged = true;
+                    break;
+                case VX_CHANGE_LIGHT_TYPE:
+                case VX_CHANGE_LIGHT_COLOR:
+                case VX_CHANGE_LIGHT_RADIUS:
+                case VX_CHANGE_LIGHT_OFFSET:
+                case VX_CHANGE_LIGHT_OPACITY:
+                case VX_CHANGE_LIGHT_ANGLE:
+                case VX_CHANGE_LIGHT_POWER:
+                    resolveLight();
+                    break;
+                case VX_CHANGE_DEFORM_RATIO:
+                    mOutfit.mDeformRatioChanged = true;
+                    mOutfit.mDeformRatio = s.getDeformRatio();
+                    mOutfit.mRTERatio = s.getRTERatio();
+                    *geometryChanged = true;
+                    break;
+                case VX_CHANGE_RTE_RATIO:
+                    mOutfit.mRTERatio = s.getRTERatio();
+                    *geometryChanged = true;
+                    break;
+                case VX_CHANGE_DEFORM_TYPE:
+                    mOutfit.mDeformType = s.getDeformType();
+                    *geometryChanged = true;
+                    break;
+                case VX_CHANGE_DEFORM_DIRECTION:
+                    mOutfit.mDeformDirection = s.getDeformDirection();
+                    *geometryChanged = true;
+                    break;
+                case VX_CHANGE_ZORDER_TYPE:
+                    mOutfit.mZOrderType = s.getZOrderType();
+                    *geometryChanged = true;
+                    break;
+                case VX_CHANGE_BLEND_TYPE:
+                    mOutfit.mBlendType = s.getBlendType();
+                    break;
+                case VX_CHANGE_ANTI_ALIASING:
+                    mOutfit.mAntiAliasing = s.getAntiAliasing();
+                    break;
+                case VX_CHANGE_ORTHOGONAL:
+                    mOutfit.mOrthogonal = s.getOrthogonal();
+                    orthogonalChanged = true;
+                    break;
+                case VX_CHANGE_CUSTOM_RTE:
+                    mOutfit.mCustomRTE = s.getCustomRTE();
+                    break;
+                case VX_CHANGE_HOLD_SCALE:
+                    mOutfit.mHoldScale = s.getHoldScale();
+                    *geometryChanged = true;
+                    break;
+                case VX_CHANGE_RT_EFFECT_TYPE:
+                    mOutfit.mRTEffectType = s.getRTEffectType();
+                    break;
+                case VX_CHANGE_MODEL_POSITION:
+                case VX_CHANGE_MODEL_ROTATION:
+                case VX_CHANGE_MODEL_SCALE:
+                    // The 3D scene's root node takes the slide's model transform here once 3D scenes exist.
+                    break;
+                default:
+                    // Colours and opacities are resolved below; the others change nothing here.
+                    break;
+            }
+        }
+        if (orthogonalChanged) buildOrthogonal(mOutfit.mOrthogonal);
+        *colourChanged = true;
+    }
+    // Every node the walk visits, so a child's border and shadow follow a fading parent.
+    resolveColors();
+}
+
+void VXProjectionSlide::resolveColors() {
+    const VXBeamedSlide& s = *mLink;
+    mOutfit.mColor = toVector(s.getBgColor());
+    mOutfit.mOpacity = s.getOpacity();
+    buildColors();
+    const float absolute = mOutfit.mAbsoluteOpacity;
+    VXVector4 border = toVector(s.getBorderColor());
+    border.w *= absolute;
+    mOutfit.mBorderColor = border;
+    VXVector4 shadow = toVector(s.getShadowColor());
+    shadow.w *= s.getShadowOpacity() * absolute * s.getBgColor().a;
+    mOutfit.mShadowColor = shadow;
+}
+
+void VXProjectionSlide::buildColors() {
+    if (!mOutfit.mNeedUpdate || mLink == nullptr) return;
+    const bool own = mParent == nullptr || mLink->getHoldOpacity();
+    mOutfit.mAbsoluteOpacity = own ? mOutfit.mOpacity : mParent->mOutfit.mAbsoluteOpacity * mOutfit.mOpacity;
+}
+
+// The z position counts twice in position.z: origin.z is the z position itself.
+void VXProjectionSlide::resolvePosition() {
+    const VXBeamedSlide& s = *mLink;
+    const VXRect region = s.getRegion();
+    VXVector3 position(region.origin.x + mOutfit.mSize.x * mOutfit.mPivot.x,
+                       region.origin.y + mOutfit.mSize.y * mOutfit.mPivot.y, s.getZPosition() + mOutfit.mOrigin.z);
+    if (mParent != nullptr) position += mParent->mOutfit.mOrigin;
+    mOutfit.mPosition = position;
+}
+
+void VXProjectionSlide::readGeometry() {
+    const VXBeamedSlide& s = *mLink;
+    VXSlideOutfit& o = mOutfit;
+    o.mRotation = VXQuaternion(s.getRotation());
+    const VXPoint pivot = s.getPivotPoint();
+    o.mPivot = VXVector3(pivot.x, pivot.y, 0.0f);
+    o.mScale = s.getScale();
+    const VXRect region = s.getRegion();
+    o.mSize = VXVector3(region.size.width, region.size.height, 0.0f);
+    o.mOrigin = VXVector3(region.origin.x, region.origin.y, s.getZPosition());
+    o.mTextureRegion = s.getTextureRegion();
+    o.mBackFaceTextureRegion = s.getBackFaceTextureRegion();
+    o.mDeformRatio = s.getDeformRatio();
+    o.mRTERatio = s.getRTERatio();
+    o.mOrthogonal = s.getOrthogonal();
+    o.mBackFaceImageFlip = mBackFaceImageFlip;
+    o.mBackFaceImageClear = mBackFaceImageClear;
+    mHidden = s.getHidden();
+    mClip = s.getClipSubSlide();
+}
+
+bool VXProjectionSlide::buildGeometryOutfit() {
+    if (mLink == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProjectionSlide::buildOutfit()-mBeamedSlide == NULL");
+        return false;
+    }
+    readGeometry();
+    mOutfit.mOpacity = mLink->getOpacity();
+    buildColors();
+    resolvePosition();
+    buildTextureScale();
+    return true;
+}
+
+bool VXProjectionSlide::buildOutfit() {
+    if (mLink == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProjectionSlide::buildOutfit()-mBeamedSlide == NULL");
+        return false;
+    }
+    const VXBeamedSlide& s = *mLink;
+    VXSlideOutfit& o = mOutfit;
+    o.mDeformRatioChanged = false;
+    readGeometry();
+    o.mNeedUpdate = true;
+    resolveColors();
+    resolvePosition();
+    o.mCornerRadius = s.getCornerRadius();
+    o.mBorderWidth = s.getBorderWidth();
+    o.mShadowRadius = s.getShadowRadius();
+    o.mShadowOffset = VXVector2(s.getShadowOffset().x, s.getShadowOffset().y);
+    resolveLight();
+    o.mZOrderType = s.getZOrderType();
+    o.mDeformType = s.getDeformType();
+    o.mDeformDirection = s.getDeformDirection();
+    o.mBlendType = s.getBlendType();
+    o.mAntiAliasing = s.getAntiAliasing();
+    o.mRTEffectType = s.getRTEffectType();
+    o.mCustomRTE = s.getCustomRTE();
+    o.mHoldScale = s.getHoldScale();
+    buildTextureScale();
+    return true;
+}
+
+void VXProjectionSlide::buildTransform() {
+    if (!mOutfit.mNeedUpdate) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "Cancel build transform");
+        return;
+    }
+    buildGeometryOutfit();
+    mOutfit.calculrate();
+    if (mParent == nullptr) {
+        mOutfit.mWorldMatrix = mOutfit.mLocalMatrix;
+        return;
+    }
+    const VXSlideOutfit& p = mParent->mOutfit;
+    // The translation becomes relative to the parent's pivot.
+    float* m = mOutfit.mLocalMatrix.m;
+    m[12] -= p.mOrigin.x + p.mPivot.x * p.mSize.x;
+    m[13] -= p.mOrigin.y + p.mPivot.y * p.mSize.y;
+    m[14] -= p.mOrigin.z;
+    if (mOutfit.mHoldScale) {
+        VXMatrix hold;
+        hold.setScaling(VXVector3(1.0f / invertibleScale(p.mScale.x), 1.0f / invertibleScale(p.mScale.y), 1.0f));
+        mOutfit.mWorldMatrix = mOutfit.mLocalMatrix * hold * p.mWorldMatrix;
+    } else {
+        mOutfit.mWorldMatrix = mOutfit.mLocalMatrix * p.mWorldMatrix;
+    }
+}
+
+void VXProjectionSlide::buildTextureScale() {
+    if (mTextureContainer == nullptr || mTextureContainer->isEmpty() || mLink == nullptr) return;
+    const float W = mOutfit.mSize.x * mOutfit.mScale.x;
+    const float H = mOutfit.mSize.y * mOutfit.mScale.y;
+    // A slide with nothing to draw into keeps its placement (also for NaN sizes).
+    if (!(W > 0.0f && H > 0.0f)) return;
+    const VXSize image = mTextureContainer->getSize();
+    const float w = image.width;
+    const float h = image.height;
+    const float m = std::min(W, H);
+    const float M = std::max(W, H);
+    const float t = std::max(w, h);
+    const VXRect f = mLink->getTextureScaleFitRegion();
+    VXVector2 offset;
+    VXVector2 scale(1.0f, 1.0f);
+    switch (mLink->getImageScaleType()) {
+        case VX_IMAGESCALE_FIT_REGION:
+            offset = VXVector2(f.origin.x / W, f.origin.y / H);
+            scale = VXVector2(f.size.width / W, f.size.height / H);
+            break;
+        case VX_IMAGESCALE_STRETCH:
+            break;
+        case VX_IMAGESCALE_SHRINK_TOPLEFT:
+        case VX_IMAGESCALE_SHRINK_CENTER:
+        case VX_IMAGESCALE_SHRINK_BOTTOMRIGHT: {
+            const float w2 = W < w ? w * m / t : w;
+            const float h2 = H < h ? h * m / t : h;
+            scale = VXVector2(w2 / W, h2 / H);
+            if (mLink->getImageScaleType() == VX_IMAGESCALE_SHRINK_CENTER) {
+                offset = VXVector2((W - w2) / W * 0.5f, (H - h2) / H * 0.5f);
+            } else if (mLink->getImageScaleType() == VX_IMAGESCALE_SHRINK_BOTTOMRIGHT) {
+                offset = VXVector2((W - w2) / W, (H - h2) / H);
+            }
+            break;
+        }
+        case VX_IMAGESCALE_NATURAL_CENTER:
+            offset = VXVector2(-(w - W) * 0.5f / W, -(h - H) * 0.5f / H);
+            scale = VXVector2(w / W, h / H);
+            break;
+        case VX_IMAGESCALE_LONGSIDE_CENTER: {
+            const float w2 = W < w ? w * M / t : M;
+            const float h2 = H < h ? h * M / t : M;
+            offset = VXVector2((W - w2) / W * 0.5f, (H - h2) / H * 0.5f);
+            scale = VXVector2(w2 / W, h2 / H);
+            break;
+        }
+        case VX_IMAGESCALE_UNIFORM_INSIDE: {
+            float s;
+            if (W <= H) {
+                s = w / W;
+                offset = VXVector2(0.0f, (H - h) / H * 0.5f);
+            } else {
+                s = h / H;
+                offset = VXVector2((W - w) / W * 0.5f, 0.0f);
+            }
+            scale = VXVector2(s, s);
+            break;
+        }
+        case VX_IMAGESCALE_UNIFORM_FILL: {
+            if (!(w > 0.0f && h > 0.0f)) return;
+            float s;
+            if (w <= h) {
+                s = W / w;
+                scale = VXVector2(1.0f, s);
+                offset = VXVector2(0.0f, (h * s - H) / h * s * 0.5f);
+            } else if (W <= H) {
+                s = H / h;
+                scale = VXVector2(s, 1.0f);
+                offset = VXVector2((w * s - W) / (w * s) * 0.5f, 0.0f);
+            } else if (h <= H) {
+                s = H / h;
+                scale = VXVector2(s, 1.0f);
+                offset = VXVector2((w * s - W) / w * s * 0.5f, 0.0f);
+            } else {
+                s = W / w;
+                scale = VXVector2(1.0f, s);
+                offset = VXVector2(0.0f, (h - H) / h * 0.5f);
+            }
+            break;
+        }
+        default:
+            return;
+    }
+    mOutfit.mTexturePlacement = VXRect(offset.x, offset.y, scale.x, scale.y);
+}
+
+void VXProjectionSlide::buildOrthogonal(bool orthogonal) {
+    for (VXProjectionSlide* child : mSubSlides) {
+        child->mOutfit.mOrthogonal = orthogonal;
+        child->buildOrthogonal(orthogonal);
+    }
+}
+
+void VXProjectionSlide::invalidateLocalOrigin() {
+    VXVector3 position = mOutfit.mSize * mOutfit.mPivot + mOutfit.mOrigin;
+    if (mParent != nullptr) position += mParent->mOutfit.mOrigin;
+    mOutfit.mPosition.x = position.x;
+    mOutfit.mPosition.y = position.y;
+    for (VXProjectionSlide* child : mSubSlides) child->invalidateLocalOrigin();
+}
+
+void VXProjectionSlide::bake() {
+    mSavedOutfit = mOutfit;
+    mSavedParent = mParent;
+    mParent = nullptr;
+    mOutfit.mPosition = mOutfit.mPivot * mOutfit.mSize * mOutfit.mScale;
+    mOutfit.mRotation = VXQuaternion();
+    mOutfit.mOrigin = VXVector3();
+    invalidate(mOutfit);
+}
+
+void VXProjectionSlide::invalidate(VXSlideOutfit&) {
+    mOutfit.calculrate();
+    mOutfit.mWorldMatrix = mOutfit.mLocalMatrix;
+    for (VXProjectionSlide* child : mSubSlides) child->invalidate(true);
+}
+
+// The node's own state goes back as it was; only the children, resolved
+// against the baked node during the capture, are resolved again.
+void VXProjectionSlide::rebake() {
+    mOutfit = mSavedOutfit;
+    mParent = mSavedParent;
+    for (VXProjectionSlide* child : mSubSlides) child->invalidate(true);
+}
+
+}  // namespace VorlexaAnimation

@@ -1,0 +1,154 @@
+#ifndef VORLEXA_SLIDE_VXPROJECTIONSLIDE_H
+#define VORLEXA_SLIDE_VXPROJECTIONSLIDE_H
+
+#include <cstdint>
+#include <vector>
+
+#include "Slide/VXSlideOutfit.h"
+
+namespace VorlexaAnimation {
+
+class VX3DScene;
+class VXBeamedSlide;
+class VXCaptureData;
+class VXImage;
+class VXParticleEffect;
+class VXRenderPatch;
+class VXSlideTextureContainer;
+class VXTexture;
+
+// The render node of one beamed slide: it forms the tree the renderer walks,
+// resolves the linked slide into its outfit from the slide's change tags, and
+// owns what is drawn for the slide. GL thread, under the frame manager's main
+// lock; nodes are made on application threads before anything can draw them.
+//
+// The render tree follows the beamed tree's rules: a node never lists a child
+// twice, never lists itself or an ancestor, and a child joining this node
+// leaves its old parent node first.
+class VXProjectionSlide {
+public:
+    VXProjectionSlide();
+    // Leaves the parent, orphans the children, finalises, and deletes the
+    // texture container.
+    virtual ~VXProjectionSlide();
+    VXProjectionSlide(const VXProjectionSlide&) = delete;
+    VXProjectionSlide& operator=(const VXProjectionSlide&) = delete;
+
+    virtual void invalidateLocalOrigin();
+    // Resolves this node and its subtree again; resetAll rebuilds the whole outfit.
+    virtual void invalidate(bool resetAll);
+    // Capture support: the node drawn detached at its own origin.
+    virtual void invalidate(VXSlideOutfit& outfit);
+    bool initialize(VXProjectionSlide* parentNode, VXBeamedSlide* link, VXImage* image, int slideType);
+    // The renderer's call on the root.
+    virtual void initialize();
+    // Stops a capture of the node and deletes its render patch.
+    virtual void finalize();
+
+    void addSubSlide(VXProjectionSlide* child);
+    bool insertSubSlide(int index, VXProjectionSlide* child);
+    bool removeSubSlide(VXProjectionSlide* child);
+    void removeFromSuperSlide();
+
+    VXSlideOutfit* getOutfit() { return &mOutfit; }
+    const VXSlideOutfit* getOutfit() const { return &mOutfit; }
+    VXSlideTextureContainer* getTextureContainer() const { return mTextureContainer; }
+    VXRenderPatch* getRenderPatch() const { return mRenderPatch; }
+    void setRenderPatch(VXRenderPatch* patch) { mRenderPatch = patch; }
+    VXBeamedSlide* getLink() const { return mLink; }
+    int getSlideType() const { return mSlideType; }
+    VXProjectionSlide* getParent() const { return mParent; }
+    void setParent(VXProjectionSlide* parent) { mParent = parent; }
+    unsigned int getSubCount() const { return static_cast<unsigned int>(mSubSlides.size()); }
+    // Not range-checked.
+    VXProjectionSlide* getSub(unsigned int index) const { return mSubSlides[index]; }
+    unsigned int getDepthLevel() const { return mDepthLevel; }
+    void setDepthLevel(unsigned int depth) { mDepthLevel = depth; }
+    unsigned int getSideLevel() const { return mSideLevel; }
+    void setSideLevel(unsigned int side) { mSideLevel = side; }
+    // False once the node was resolved in the frame manager's current pass.
+    bool isNeedInvalidate() const;
+    void resetInvalidate() { mInvalidatedPass = 0; }
+    bool isClip() const { return mClip; }
+    void setClip(bool clip) { mClip = clip; }
+    bool isHidden() const { return mHidden; }
+    void setHidden(bool hidden) { mHidden = hidden; }
+    bool isAbsoluteRoot() const { return mAbsoluteRoot; }
+    void setAbsoluteRoot() { mAbsoluteRoot = true; }
+    VX3DScene* get3DScene() const { return m3DScene; }
+    bool has3DScene() const { return m3DScene != nullptr; }
+    std::vector<VXParticleEffect*> getParticleEffectList() const { return mParticleEffects; }
+
+    bool isTopMost() const { return mOutfit.mZOrderType == 2; }
+    bool isBottom() const { return mOutfit.mZOrderType == 0; }
+    bool isRenderTarget() const;
+    // 2 under a top-most ancestor, 0 under a bottom one, 1 otherwise; 0 without a parent.
+    int hasZOrderedParent() const;
+    // Reads the linked slide's own values, not the resolved ones.
+    bool isTransparent() const;
+    bool isSelfOrAncestor(const VXProjectionSlide* node) const;
+
+    void setImage(VXImage* image);
+    void setBackFaceImage(VXImage* image);
+    void setBackFaceImageFlip(bool flip) { mBackFaceImageFlip = flip; }
+    void setBackFaceImageClear(bool clear) { mBackFaceImageClear = clear; }
+    void setTexture(VXTexture* texture);
+    void setBackFaceTexture(VXTexture* texture);
+    void setCaptureTexture(VXCaptureData* capture);
+    void set3DScene(VX3DScene* scene);
+    void setHoldDeformDown(float x, float y);
+    // The node owns the effect; null is ignored.
+    void addParticleEffect(VXParticleEffect* effect);
+
+    // Capture support: drawn detached at the origin, then put back as it was.
+    void bake();
+    void rebake();
+
+    // Outfit resolution; invalidate runs them in order.
+    void updateOutfit(bool* colourChanged, bool* geometryChanged);
+    bool buildOutfit();
+    bool buildGeometryOutfit();
+    void buildTransform();
+    void buildColors();
+    void buildTextureScale();
+    void buildOrthogonal(bool orthogonal);
+
+private:
+    // Absolute opacity, border and shadow colour from the slide and the parent.
+    void resolveColors();
+    void resolvePosition();
+    void resolveLight();
+    // Gives the child its parent, depth and side level, registers its textures.
+    void adopt(VXProjectionSlide* child, unsigned int sideLevel);
+    // The properties both rebuilds read straight from the slide.
+    void readGeometry();
+    void attachImage(VXTexture*& texture, VXImage* image);
+
+    // The fields the resolve pass reads first share cache lines; the saved
+    // outfit, used only around captures, comes last.
+    VXBeamedSlide* mLink = nullptr;
+    VXProjectionSlide* mParent = nullptr;
+    // The frame manager's resolve pass in which the node was last resolved.
+    uint64_t mInvalidatedPass = 0;
+    unsigned int mDepthLevel = 0;
+    unsigned int mSideLevel = 0;
+    unsigned int mNextSideLevel = 0;
+    int mSlideType = 0;
+    bool mAbsoluteRoot = false;
+    bool mHidden = false;
+    bool mClip = false;
+    bool mBackFaceImageFlip = true;
+    bool mBackFaceImageClear = false;
+    std::vector<VXProjectionSlide*> mSubSlides;
+    VXSlideTextureContainer* mTextureContainer;
+    VXSlideOutfit mOutfit;
+    VXRenderPatch* mRenderPatch = nullptr;
+    VX3DScene* m3DScene = nullptr;
+    std::vector<VXParticleEffect*> mParticleEffects;
+    VXProjectionSlide* mSavedParent = nullptr;
+    VXSlideOutfit mSavedOutfit;
+};
+
+}  // namespace VorlexaAnimation
+
+#endif
