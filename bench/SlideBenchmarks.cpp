@@ -27,9 +27,19 @@ __attribute__((noinline)) void* operator new(std::size_t size) {
     return p;
 }
 
+// The engine's creators allocate with nothrow; without this form the
+// sanitizer's own nothrow new would meet the free below.
+__attribute__((noinline)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+
 __attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
 
 __attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+// The count for the other benchmark files of the program (one operator new per program).
+uint64_t vxBenchAllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 
 using namespace VorlexaAnimation;
 
