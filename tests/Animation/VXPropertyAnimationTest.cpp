@@ -246,3 +246,37 @@ TEST(PropertyAnimation, CloneCarriesTypeValuesAndTiming) {
     EXPECT_EQ(VXUnionProperty::TYPE_COLOR, basic->mTo.getType());
     EXPECT_EQ(kColorB.g, basic->getToValue().getData()[1]);
 }
+
+// Timelines that once ended at FROM or never: each must end on TO.
+TEST(PropertyAnimation, EdgeTimelinesEndOnTo) {
+    struct Row {
+        const char* name;
+        unsigned int duration;
+        unsigned int startOffset;
+        unsigned int firstFrame;
+        int expectedFrames;
+    };
+    const Row rows[] = {
+        {"duration 0", 0, 0, 5000, 1},
+        {"duration 0 with an offset", 0, 300, 5000, 20},  // 5000, 5016, ..., 5304
+        {"across midnight", 1000, 0, 86400000 - 500, 64},   // the clock wraps after the 32nd frame
+    };
+    for (const Row& row : rows) {
+        VXBeamedSlide slide;
+        std::unique_ptr<VXBasicAnimation> animation(VXBasicAnimation::create(VXPropertyAnimation::OPACITY));
+        animation->mFrom = 0.25f;
+        animation->mTo = 0.75f;
+        animation->mDuration = row.duration;
+        animation->mStartOffset = row.startOffset;
+        animation->setBeamedSlide(&slide);
+        unsigned int now = row.firstFrame;
+        int frames = 0;
+        while (animation->getStatus() != VXAnimation::ANIMATION_ENDED && frames < 1000) {
+            animation->update(now);
+            ++frames;
+            now = (now + 16) % 86400000;
+        }
+        EXPECT_EQ(row.expectedFrames, frames) << row.name;
+        EXPECT_EQ(0.75f, slide.getOpacity()) << row.name;
+    }
+}
