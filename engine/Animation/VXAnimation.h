@@ -1,6 +1,8 @@
 #ifndef VORLEXA_ANIMATION_VXANIMATION_H
 #define VORLEXA_ANIMATION_VXANIMATION_H
 
+#include <new>
+
 namespace VorlexaAnimation {
 
 class VXAnimationListener;
@@ -143,9 +145,22 @@ public:
 protected:
     explicit VXAnimation(AniClassType classType);
 
+    // The frame of a single animation: updateInfo, the value for the fraction
+    // while running, then the end step.
+    void updateAndApply(unsigned int& now);
     // The end step of a single animation: status ended and, unless it runs in
     // a set, the removal request.
     void finishIfEnded(unsigned int& now);
+    // A new Animation made from the constructor arguments, then a copy of
+    // source; null when memory runs out.
+    template <typename Animation, typename... Arguments>
+    static VXAnimation* cloneOf(const Animation& source, Arguments... arguments) {
+        Animation* copied = new (std::nothrow) Animation(arguments...);
+        if (copied != nullptr) {
+            copied->copy(source);
+        }
+        return copied;
+    }
     // Asks the target slide to hand this animation to the frame manager, only
     // while it is that slide's current animation (a replaced animation is
     // already queued, and the slide's new one must not be dropped).

@@ -124,27 +124,29 @@ private:
     void readGeometry();
     void attachImage(VXTexture*& texture, VXImage* image);
 
-    VXSlideTextureContainer* mTextureContainer;
-    VXSlideOutfit mOutfit;
-    VXRenderPatch* mRenderPatch = nullptr;
+    // The fields the resolve pass reads first share cache lines; the saved
+    // outfit, used only around captures, comes last.
     VXBeamedSlide* mLink = nullptr;
-    int mSlideType = 0;
+    VXProjectionSlide* mParent = nullptr;
+    // The frame manager's resolve pass in which the node was last resolved.
+    uint64_t mInvalidatedPass = 0;
     unsigned int mDepthLevel = 0;
     unsigned int mSideLevel = 0;
     unsigned int mNextSideLevel = 0;
-    std::vector<VXProjectionSlide*> mSubSlides;
-    VXProjectionSlide* mParent = nullptr;
-    VXProjectionSlide* mSavedParent = nullptr;
-    VXSlideOutfit mSavedOutfit;
-    VX3DScene* m3DScene = nullptr;
+    int mSlideType = 0;
     bool mAbsoluteRoot = false;
     bool mHidden = false;
     bool mClip = false;
-    // The frame manager's resolve pass in which the node was last resolved.
-    uint64_t mInvalidatedPass = 0;
     bool mBackFaceImageFlip = true;
     bool mBackFaceImageClear = false;
+    std::vector<VXProjectionSlide*> mSubSlides;
+    VXSlideTextureContainer* mTextureContainer;
+    VXSlideOutfit mOutfit;
+    VXRenderPatch* mRenderPatch = nullptr;
+    VX3DScene* m3DScene = nullptr;
     std::vector<VXParticleEffect*> mParticleEffects;
+    VXProjectionSlide* mSavedParent = nullptr;
+    VXSlideOutfit mSavedOutfit;
 };
 
 }  // namespace VorlexaAnimation

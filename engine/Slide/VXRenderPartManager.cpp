@@ -25,11 +25,6 @@ unsigned int depthOf(const VXBeamedSlide* slide) {
     return node != nullptr ? node->getDepthLevel() : 0u;
 }
 
-// Shallower slides first, so a parent resolves before its children.
-bool compareDepthForBeamedSlide(const VXBeamedSlide* a, const VXBeamedSlide* b) {
-    return depthOf(a) < depthOf(b);
-}
-
 }  // namespace
 
 VXRenderPartManager* VXRenderPartManager::getInstance() {
@@ -114,7 +109,7 @@ void VXRenderPartManager::checkUpdateSlideList() {
     // A fresh id, so stamps left by invalidations outside the pass (message
     // handling, captures, transitions) never make the pass skip a change.
     mResolvePass.store(mResolvePass.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-    std::sort(mUpdatedSlides.begin(), mUpdatedSlides.end(), compareDepthForBeamedSlide);
+    sortUpdatedSlidesByDepth();
     for (VXBeamedSlide* slide : mUpdatedSlides) {
         VXProjectionSlide* node = slide->getProjectionSlide();
         if (node == nullptr) continue;
@@ -122,6 +117,25 @@ void VXRenderPartManager::checkUpdateSlideList() {
         if (node->isNeedInvalidate()) node->invalidate(false);
         node->resetInvalidate();
     }
+}
+
+// A counting sort: one look at each slide's depth instead of a comparison
+// sort's many, and stable, so equal depths keep their registration order.
+void VXRenderPartManager::sortUpdatedSlidesByDepth() {
+    const size_t count = mUpdatedSlides.size();
+    mSlideDepths.resize(count);
+    unsigned int deepest = 0;
+    for (size_t i = 0; i < count; ++i) {
+        mSlideDepths[i] = depthOf(mUpdatedSlides[i]);
+        deepest = std::max(deepest, mSlideDepths[i]);
+    }
+    if (deepest == 0) return;
+    mDepthCounts.assign(static_cast<size_t>(deepest) + 2, 0u);
+    for (unsigned int depth : mSlideDepths) ++mDepthCounts[depth + 1];
+    for (size_t d = 1; d < mDepthCounts.size(); ++d) mDepthCounts[d] += mDepthCounts[d - 1];
+    mSortedSlides.resize(count);
+    for (size_t i = 0; i < count; ++i) mSortedSlides[mDepthCounts[mSlideDepths[i]]++] = mUpdatedSlides[i];
+    mUpdatedSlides.swap(mSortedSlides);
 }
 
 void VXRenderPartManager::clearUpdateSlideList() {

@@ -101,10 +101,16 @@ public:
 
 private:
     VXRenderPartManager();
+    // Shallower slides first, in registration order within a depth.
+    void sortUpdatedSlidesByDepth();
 
     bool mUpdateListener = false;
     AAssetManager* mAssetManager = nullptr;
     std::vector<VXBeamedSlide*> mUpdatedSlides;
+    // Working room of the depth sort; grown once, kept across frames.
+    std::vector<VXBeamedSlide*> mSortedSlides;
+    std::vector<unsigned int> mSlideDepths;
+    std::vector<unsigned int> mDepthCounts;
     std::vector<VXImage*> mTestImages;
     std::vector<VXAnimation*> mAnimations;
     std::vector<VXAnimation*> mPendingAdditions;

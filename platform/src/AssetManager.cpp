@@ -87,7 +87,7 @@ AAssetManager* managerFor(const std::string& root) {
 
 enum AssetManagerField { kRoot, kFieldCount };
 
-const VorlexaPlatform::FieldSpec kAssetManagerFields[kFieldCount] = {
+const VorlexaPlatform::FieldDescription kAssetManagerFields[kFieldCount] = {
     {"mRoot", "Ljava/lang/String;"},
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 enum BitmapField { kWidth, kHeight, kStride, kFormat, kBuffer, kFieldCount };
 
-const VorlexaPlatform::FieldSpec kBitmapFields[kFieldCount] = {
+const VorlexaPlatform::FieldDescription kBitmapFields[kFieldCount] = {
     {"mWidth", "I"},
     {"mHeight", "I"},
     {"mStride", "I"},

@@ -10,7 +10,7 @@
 
 namespace VorlexaPlatform {
 
-struct FieldSpec {
+struct FieldDescription {
     const char* name;
     const char* signature;
 };
@@ -22,7 +22,7 @@ struct FieldSpec {
 template <size_t N>
 class JavaFields {
 public:
-    explicit JavaFields(const FieldSpec (&specs)[N]) : mSpecs(specs) {}
+    explicit JavaFields(const FieldDescription (&descriptions)[N]) : mDescriptions(descriptions) {}
     JavaFields(const JavaFields&) = delete;
     JavaFields& operator=(const JavaFields&) = delete;
 
@@ -59,7 +59,7 @@ private:
 
     bool resolve(JNIEnv* env, jclass cls, jfieldID (&ids)[N]) {
         for (size_t i = 0; i < N; ++i) {
-            ids[i] = env->GetFieldID(cls, mSpecs[i].name, mSpecs[i].signature);
+            ids[i] = env->GetFieldID(cls, mDescriptions[i].name, mDescriptions[i].signature);
             if (ids[i] == nullptr) {
                 env->ExceptionClear();
                 return false;
@@ -87,7 +87,7 @@ private:
         for (size_t i = 0; i < N; ++i) mIds[i] = ids[i];
     }
 
-    const FieldSpec (&mSpecs)[N];
+    const FieldDescription (&mDescriptions)[N];
     std::mutex mMutex;
     jclass mClass = nullptr;  // global reference, never released
     jfieldID mIds[N] = {};

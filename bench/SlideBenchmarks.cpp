@@ -1,0 +1,140 @@
+// Benchmarks of the slide tree's per-frame work: the resolve pass of changed
+// slides and the message queue.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "Slide/VXBaseSlide.h"
+#include "Slide/VXBeamedSlide.h"
+#include "Slide/VXMessageHandler.h"
+#include "Slide/VXRenderPartManager.h"
+
+// Counts every allocation of the program, so a benchmark can report its heap
+// allocations per item. It serves every benchmark of the program.
+namespace {
+std::atomic<uint64_t> gAllocations{0};
+}
+
+// Kept out of line, so the compiler never pairs the malloc and free inside them
+// with the new and delete expressions of its callers.
+__attribute__((noinline)) void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr) throw std::bad_alloc();
+    return p;
+}
+
+// The engine's creators allocate with nothrow; without this form the
+// sanitizer's own nothrow new would meet the free below.
+__attribute__((noinline)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+// The count for the other benchmark files of the program (one operator new per program).
+uint64_t vxBenchAllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+
+using namespace VorlexaAnimation;
+
+namespace {
+
+class ModelSlide : public VXBaseSlide {
+public:
+    bool addAnimation(VXAnimation*) override { return false; }
+    void removeAnimation() override {}
+};
+
+VXBeamedSlide* makeSlide(VXBeamedSlide* parent, float x, float y, float size) {
+    ModelSlide model;
+    model.setRegion(VXRect(x, y, size, size));
+    model.setBorderWidth(1.0f);
+    VXBeamedSlide* slide = new VXBeamedSlide();
+    slide->initialize(parent, &model, nullptr, VXBeamedSlide::VX_SLIDE_COLORED);
+    return slide;
+}
+
+// A root with ten children per slide down to depth 4: 10,000 leaves.
+void buildTree(VXBeamedSlide* parent, int depth, std::vector<VXBeamedSlide*>& leaves) {
+    for (int i = 0; i < 10; ++i) {
+        VXBeamedSlide* child = makeSlide(parent, static_cast<float>(i * 3), static_cast<float>(i * 2), 40.0f);
+        if (depth == 4) {
+            leaves.push_back(child);
+        } else {
+            buildTree(child, depth + 1, leaves);
+        }
+    }
+}
+
+void deleteTree(VXBeamedSlide* slide) {
+    std::vector<VXBaseSlide*> children = *slide->getSubSlides();
+    for (VXBaseSlide* child : children) deleteTree(static_cast<VXBeamedSlide*>(child));
+    delete slide;
+}
+
+// One frame in which every leaf moved: the resolve pass and the end of the frame.
+void BM_ResolveChangedSlides(benchmark::State& state) {
+    VXRenderPartManager* manager = VXRenderPartManager::getInstance();
+    VXBeamedSlide* root = makeSlide(nullptr, 0, 0, 800);
+    std::vector<VXBeamedSlide*> leaves;
+    buildTree(root, 1, leaves);
+    manager->checkUpdateSlideList();
+    manager->clearUpdateSlideList();
+    float x = 0;
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        x += 1.0f;
+        for (VXBeamedSlide* leaf : leaves) leaf->setPosition(VXPoint(x, 5.0f));
+        const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        state.ResumeTiming();
+        manager->checkUpdateSlideList();
+        manager->clearUpdateSlideList();
+        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    }
+    const double slides = static_cast<double>(leaves.size());
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * leaves.size()));
+    state.counters["per_slide"] =
+        benchmark::Counter(slides, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_slide"] =
+        benchmark::Counter(static_cast<double>(allocations) / (slides * static_cast<double>(state.iterations())));
+    deleteTree(root);
+}
+BENCHMARK(BM_ResolveChangedSlides)->Unit(benchmark::kMillisecond);
+
+// Posting 100,000 messages from the application side, committing them with
+// one swap and handing them out on the GL side. Handler-level codes that do
+// nothing there keep the figure to the queue itself; one in eight carries a
+// priority other than 1, so the sort has work to do.
+void BM_MessagePostSwapHandle(benchmark::State& state) {
+    const int count = 100000;
+    VXMessageHandler* handler = VXMessageHandler::getInstance();
+    auto batch = [handler, count] {
+        for (int i = 0; i < count; ++i) {
+            const int code = (i & 7) == 0 ? SM_STOP_ANIMATION : (i & 7) == 1 ? SM_SET_ROTATION_FROM : SM_SET_HIDDEN;
+            VXMessage message(nullptr, code, 0, i);
+            handler->sendMessage(message);
+        }
+        handler->swapMessage();
+        handler->handleMessage();
+    };
+    // The queues grow to the batch size once; from then on they keep their room.
+    batch();
+    const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+    for (auto _ : state) batch();
+    const uint64_t allocations = gAllocations.load(std::memory_order_relaxed) - before;
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["per_message"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_message"] =
+        benchmark::Counter(static_cast<double>(allocations) / (static_cast<double>(count) * state.iterations()));
+}
+BENCHMARK(BM_MessagePostSwapHandle)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "Animation/VXAccelerateInterpolator.h"
+
+namespace VorlexaAnimation {
+
+float VXAccelerateInterpolator::curve(float t) const {
+    return t * t;
+}
+
+}  // namespace VorlexaAnimation

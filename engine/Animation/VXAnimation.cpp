@@ -1,0 +1,247 @@
+#include "Animation/VXAnimation.h"
+
+#include <android/log.h>
+
+#include <new>
+
+#include "Animation/VXAccelerateDecelerateInterpolator.h"
+#include "Animation/VXAccelerateInterpolator.h"
+#include "Animation/VXAnimationListener.h"
+#include "Animation/VXAnticipateInterpolator.h"
+#include "Animation/VXAnticipateOvershootInterpolator.h"
+#include "Animation/VXBackEaseInInterpolator.h"
+#include "Animation/VXBackEaseInOutInterpolator.h"
+#include "Animation/VXBackEaseOutInterpolator.h"
+#include "Animation/VXBounceEaseInInterpolator.h"
+#include "Animation/VXBounceEaseInOutInterpolator.h"
+#include "Animation/VXBounceEaseOutInterpolator.h"
+#include "Animation/VXBounceInterpolator.h"
+#include "Animation/VXCircularEaseInInterpolator.h"
+#include "Animation/VXCircularEaseInOutInterpolator.h"
+#include "Animation/VXCircularEaseOutInterpolator.h"
+#include "Animation/VXCubicEaseInInterpolator.h"
+#include "Animation/VXCubicEaseInOutInterpolator.h"
+#include "Animation/VXCubicEaseOutInterpolator.h"
+#include "Animation/VXCycleInterpolator.h"
+#include "Animation/VXDecelerateInterpolator.h"
+#include "Animation/VXElasticEaseInInterpolator.h"
+#include "Animation/VXElasticEaseInOutInterpolator.h"
+#include "Animation/VXElasticEaseOutInterpolator.h"
+#include "Animation/VXExponentialEaseInInterpolator.h"
+#include "Animation/VXExponentialEaseInOutInterpolator.h"
+#include "Animation/VXExponentialEaseOutInterpolator.h"
+#include "Animation/VXLinearInterpolator.h"
+#include "Animation/VXOvershootInterpolator.h"
+#include "Animation/VXQuadEaseInInterpolator.h"
+#include "Animation/VXQuadEaseInOutInterpolator.h"
+#include "Animation/VXQuadEaseOutInterpolator.h"
+#include "Animation/VXQuartEaseInInterpolator.h"
+#include "Animation/VXQuartEaseInOutInterpolator.h"
+#include "Animation/VXQuartEaseOutInterpolator.h"
+#include "Animation/VXQuintEaseInInterpolator.h"
+#include "Animation/VXQuintEaseInOutInterpolator.h"
+#include "Animation/VXQuintEaseOutInterpolator.h"
+#include "Animation/VXSineEaseInInterpolator.h"
+#include "Animation/VXSineEaseInOutInterpolator.h"
+#include "Animation/VXSineEaseOutInterpolator.h"
+#include "Animation/VXStrongEaseInInterpolator.h"
+#include "Animation/VXStrongEaseInOutInterpolator.h"
+#include "Animation/VXStrongEaseOutInterpolator.h"
+#include "Slide/VXBeamedSlide.h"
+
+namespace VorlexaAnimation {
+
+namespace {
+
+constexpr const char* kTag = "VorlexaAnimation";
+
+template <typename Curve>
+VXInterpolator* makeInterpolator() {
+    return new (std::nothrow) Curve();
+}
+
+// The curve classes in InterpolatorType order.
+VXInterpolator* (*const kInterpolatorMakers[VXAnimation::INTERPOLATOR_COUNT])() = {
+    makeInterpolator<VXLinearInterpolator>,
+    makeInterpolator<VXAccelerateInterpolator>,
+    makeInterpolator<VXDecelerateInterpolator>,
+    makeInterpolator<VXAccelerateDecelerateInterpolator>,
+    makeInterpolator<VXAnticipateInterpolator>,
+    makeInterpolator<VXAnticipateOvershootInterpolator>,
+    makeInterpolator<VXBounceInterpolator>,
+    makeInterpolator<VXOvershootInterpolator>,
+    makeInterpolator<VXCycleInterpolator>,
+    makeInterpolator<VXBackEaseInInterpolator>,
+    makeInterpolator<VXBackEaseInOutInterpolator>,
+    makeInterpolator<VXBackEaseOutInterpolator>,
+    makeInterpolator<VXBounceEaseInInterpolator>,
+    makeInterpolator<VXBounceEaseInOutInterpolator>,
+    makeInterpolator<VXBounceEaseOutInterpolator>,
+    makeInterpolator<VXCircularEaseInInterpolator>,
+    makeInterpolator<VXCircularEaseInOutInterpolator>,
+    makeInterpolator<VXCircularEaseOutInterpolator>,
+    makeInterpolator<VXCubicEaseInInterpolator>,
+    makeInterpolator<VXCubicEaseInOutInterpolator>,
+    makeInterpolator<VXCubicEaseOutInterpolator>,
+    makeInterpolator<VXElasticEaseInInterpolator>,
+    makeInterpolator<VXElasticEaseInOutInterpolator>,
+    makeInterpolator<VXElasticEaseOutInterpolator>,
+    makeInterpolator<VXExponentialEaseInInterpolator>,
+    makeInterpolator<VXExponentialEaseInOutInterpolator>,
+    makeInterpolator<VXExponentialEaseOutInterpolator>,
+    makeInterpolator<VXQuadEaseInInterpolator>,
+    makeInterpolator<VXQuadEaseInOutInterpolator>,
+    makeInterpolator<VXQuadEaseOutInterpolator>,
+    makeInterpolator<VXQuartEaseInInterpolator>,
+    makeInterpolator<VXQuartEaseInOutInterpolator>,
+    makeInterpolator<VXQuartEaseOutInterpolator>,
+    makeInterpolator<VXQuintEaseInInterpolator>,
+    makeInterpolator<VXQuintEaseInOutInterpolator>,
+    makeInterpolator<VXQuintEaseOutInterpolator>,
+    makeInterpolator<VXSineEaseInInterpolator>,
+    makeInterpolator<VXSineEaseInOutInterpolator>,
+    makeInterpolator<VXSineEaseOutInterpolator>,
+    makeInterpolator<VXStrongEaseInInterpolator>,
+    makeInterpolator<VXStrongEaseInOutInterpolator>,
+    makeInterpolator<VXStrongEaseOutInterpolator>,
+};
+
+}  // namespace
+
+VXAnimation::VXAnimation(AniClassType classType)
+    : mDuration(0),
+      mRepeatCount(1),
+      mAutoReverse(false),
+      mStartOffset(0),
+      mClassType(classType),
+      mBeamedSlide(nullptr),
+      mParticles(nullptr),
+      mListener(nullptr),
+      mInterpolator(nullptr),
+      mInterpolatorType(INTERPOLATOR_LINEAR),
+      mFraction(-1.0f),
+      mLastCycleCount(0),
+      mID(0),
+      mContainedInAniSet(false),
+      mStatus(ANIMATION_NOT_STARTED) {}
+
+VXAnimation::~VXAnimation() { delete mInterpolator; }
+
+void VXAnimation::setBeamedSlide(VXBeamedSlide* slide) { mBeamedSlide = slide; }
+
+void VXAnimation::setParticles(VXParticles* particles) { mParticles = particles; }
+
+void VXAnimation::forceEnd() {
+    if (mInterpolator != nullptr) {
+        mInterpolator->forceEnd();
+    }
+}
+
+bool VXAnimation::isEnd(unsigned int& now) { return mInterpolator == nullptr || mInterpolator->isEnd(now); }
+
+VXInterpolator* VXAnimation::createInterpolator(InterpolatorType type) {
+    const int index = (type > INTERPOLATOR_LINEAR && type < INTERPOLATOR_COUNT) ? type : INTERPOLATOR_LINEAR;
+    return kInterpolatorMakers[index]();
+}
+
+void VXAnimation::startAnimation(unsigned int now) {
+    mStatus = ANIMATION_STARTING;
+    delete mInterpolator;
+    mInterpolator = createInterpolator(mInterpolatorType);
+    if (mInterpolator == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "Interpolator allocation failed!!!");
+        requestRemoval();
+        return;
+    }
+    mInterpolator->setRepeatCount(mRepeatCount);
+    mInterpolator->setAutoReverse(mAutoReverse);
+    mInterpolator->setStartTime(now, mDuration, mStartOffset);
+    mStatus = ANIMATION_RUNNING;
+}
+
+void VXAnimation::updateInfo(unsigned int now) {
+    if (mStatus == ANIMATION_NOT_STARTED) {
+        startAnimation(now);
+        // Reported even when the start failed and before the offset has passed.
+        if (mListener != nullptr) {
+            mListener->onAnimationStart(this);
+        }
+    }
+    if (mStatus != ANIMATION_RUNNING || mInterpolator == nullptr) {
+        return;
+    }
+    mFraction = mInterpolator->getTimeInterpolation(now);
+    if (mListener != nullptr) {
+        // One report per change of cycle, however many cycles a frame gap
+        // skipped, and none once the last cycle is complete.
+        const unsigned int cycle = mInterpolator->getCurrentCount();
+        if (mRepeatCount > 1 && cycle != mLastCycleCount && cycle < mRepeatCount) {
+            mListener->onAnimationRepeat(this);
+        }
+        mLastCycleCount = cycle;
+    }
+}
+
+void VXAnimation::updateAndApply(unsigned int& now) {
+    updateInfo(now);
+    if (mStatus != ANIMATION_RUNNING) {
+        return;
+    }
+    calculateAndApply(mFraction);
+    finishIfEnded(now);
+}
+
+void VXAnimation::finishIfEnded(unsigned int& now) {
+    if (!isEnd(now)) {
+        return;
+    }
+    mStatus = ANIMATION_ENDED;
+    if (!mContainedInAniSet) {
+        requestRemoval();
+    }
+}
+
+void VXAnimation::requestRemoval() {
+    if (mBeamedSlide != nullptr && mBeamedSlide->getAnimation() == this) {
+        mBeamedSlide->removeAnimation();
+    }
+}
+
+void VXAnimation::endAnimation(unsigned int /*now*/) {
+    if (mStatus == ANIMATION_ENDED && mListener != nullptr) {
+        mListener->onAnimationEnd(this);
+    }
+}
+
+void VXAnimation::cancel() {
+    if (mBeamedSlide != nullptr) {
+        requestRemoval();
+        mBeamedSlide = nullptr;
+        mStatus = ANIMATION_ENDED;
+    }
+}
+
+void VXAnimation::copy(const VXAnimation& source) {
+    mFraction = source.mFraction;
+    mDuration = source.mDuration;
+    mRepeatCount = source.mRepeatCount;
+    mStartOffset = source.mStartOffset;
+    mAutoReverse = source.mAutoReverse;
+    mID = source.mID;
+    mInterpolatorType = source.mInterpolatorType;
+    mListener = source.mListener;
+    mStatus = source.mStatus;
+    mLastCycleCount = source.mLastCycleCount;
+    mParticles = source.mParticles;
+    if (source.mInterpolator != nullptr) {
+        delete mInterpolator;
+        mInterpolator = source.mInterpolator->clone();
+        if (mInterpolator == nullptr) {
+            // A running copy without its timeline would never end: start it afresh.
+            __android_log_print(ANDROID_LOG_ERROR, kTag, "Interpolator allocation failed!!!");
+            mStatus = ANIMATION_NOT_STARTED;
+        }
+    }
+}
+
+}  // namespace VorlexaAnimation

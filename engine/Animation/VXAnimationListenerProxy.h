@@ -1,0 +1,35 @@
+#ifndef VORLEXA_ANIMATION_VXANIMATIONLISTENERPROXY_H
+#define VORLEXA_ANIMATION_VXANIMATIONLISTENERPROXY_H
+
+#include "Animation/VXAnimationListener.h"
+
+namespace VorlexaAnimation {
+
+// The listener Java creates: forwards each report, with the animation's id,
+// to the Java callbacks of its kind.
+class VXAnimationListenerProxy : public VXAnimationListener {
+public:
+    enum ProxyKind : int {
+        PROXY_EXPLICIT = 0,  // animations Java built and ran on a slide
+        PROXY_IMPLICIT = 1,  // a slide's implicit animations
+        // any other kind reports nothing
+    };
+
+    explicit VXAnimationListenerProxy(int kind) : mKind(kind) {}
+    void onAnimationEnd(VXAnimation* animation) override;
+    void onAnimationRepeat(VXAnimation* animation) override;
+    void onAnimationStart(VXAnimation* animation) override;
+    virtual ~VXAnimationListenerProxy() = default;
+
+    int getKind() const { return mKind; }
+
+private:
+    // The callback of this kind (explicit, implicit) with the animation's id.
+    void report(VXAnimation* animation, void (*explicitCallback)(int), void (*implicitCallback)(int)) const;
+
+    int mKind;
+};
+
+}  // namespace VorlexaAnimation
+
+#endif

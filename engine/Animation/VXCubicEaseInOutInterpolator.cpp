@@ -1,0 +1,14 @@
+#include "Animation/VXCubicEaseInOutInterpolator.h"
+
+namespace VorlexaAnimation {
+
+float VXCubicEaseInOutInterpolator::curve(float t) const {
+    const float u = t * 2.0f;
+    if (u < 1.0f) {
+        return 0.5f * u * u * u;
+    }
+    const float v = u - 2.0f;
+    return 0.5f * (v * v * v + 2.0f);
+}
+
+}  // namespace VorlexaAnimation

@@ -1,0 +1,137 @@
+#include "Animation/VXSpriteAnimation.h"
+
+#include <android/log.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <new>
+
+#include "BaseType/VXImage.h"
+#include "BaseType/VXRect.h"
+#include "Slide/VXBeamedSlide.h"
+
+namespace VorlexaAnimation {
+
+namespace {
+
+constexpr const char* kTag = "VorlexaAnimation";
+
+// The cell offset for the fraction.  Overshooting curves reach cells outside
+// the interval; the conversion stays defined whatever the float (NaN gives 0).
+int64_t frameOffset(float offset) {
+    constexpr float kLimit = 1.0e9f;
+    if (offset != offset) {
+        return 0;
+    }
+    if (offset >= kLimit) {
+        return static_cast<int64_t>(kLimit);
+    }
+    if (offset <= -kLimit) {
+        return -static_cast<int64_t>(kLimit);
+    }
+    return static_cast<int64_t>(offset);
+}
+
+}  // namespace
+
+VXSpriteAnimation::VXSpriteAnimation(PlayType playType)
+    : VXAnimation(ANI_CLASS_SPRITE),
+      mPlayType(playType),
+      mImage(nullptr),
+      mFrameWidth(0),
+      mFrameHeight(0),
+      mStartFrame(-1),
+      mEndFrame(-1),
+      mCurrentFrame(-1),
+      mRows(0),
+      mColumns(0),
+      mInitialized(false) {}
+
+VXSpriteAnimation::~VXSpriteAnimation() = default;
+
+VXSpriteAnimation* VXSpriteAnimation::create(PlayType playType) {
+    return new (std::nothrow) VXSpriteAnimation(playType);
+}
+
+void VXSpriteAnimation::setFrameInfo(int frameWidth, int frameHeight) {
+    mFrameWidth = frameWidth;
+    mFrameHeight = frameHeight;
+}
+
+void VXSpriteAnimation::setPlayInterval(int startFrame, int endFrame) {
+    mStartFrame = startFrame;
+    mEndFrame = endFrame;
+}
+
+bool VXSpriteAnimation::initialize() {
+    if (mImage == nullptr || mBeamedSlide == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSpriteAnimation::initialize : image or slide is NULL !!!");
+        return false;
+    }
+    const int64_t width = mImage->getWidth();
+    const int64_t height = mImage->getHeight();
+    // Every cell must be whole and the grid at least one cell in each direction.
+    if (mFrameWidth < 1 || mFrameHeight < 1 || width % mFrameWidth != 0 || height % mFrameHeight != 0 ||
+        width < mFrameWidth || height < mFrameHeight || (width / mFrameWidth) * (height / mFrameHeight) > INT_MAX) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "Frame width or height is wrong!!!");
+        return false;
+    }
+    const int columns = static_cast<int>(width / mFrameWidth);
+    const int rows = static_cast<int>(height / mFrameHeight);
+    const int frameCount = rows * columns;
+    int startFrame = mStartFrame;
+    int endFrame = mEndFrame;
+    if (mPlayType == PLAY_ALL_FRAMES) {
+        startFrame = 0;
+        endFrame = frameCount - 1;
+    } else if (startFrame < 0 || startFrame >= frameCount || endFrame < 0 || endFrame >= frameCount) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "Frame Interval is invalid value!!!");
+        return false;
+    }
+    mColumns = columns;
+    mRows = rows;
+    mStartFrame = startFrame;
+    mEndFrame = endFrame;
+    mInitialized = true;
+    mBeamedSlide->setImage(mImage);
+    return true;
+}
+
+void VXSpriteAnimation::update(unsigned int& now) { updateAndApply(now); }
+
+void VXSpriteAnimation::calculateAndApply(const float& fraction) {
+    if (!mInitialized && !initialize()) {
+        return;
+    }
+    if (mBeamedSlide == nullptr) {
+        return;
+    }
+    const int64_t frame = mStartFrame + frameOffset(static_cast<float>(mEndFrame - mStartFrame) * fraction);
+    mCurrentFrame = static_cast<int>(std::min<int64_t>(std::max<int64_t>(frame, INT_MIN), INT_MAX));
+    const int column = mCurrentFrame % mColumns;
+    const int row = mCurrentFrame / mColumns;
+    const float width = static_cast<float>(mFrameWidth);
+    const float height = static_cast<float>(mFrameHeight);
+    mBeamedSlide->setTextureRegion(
+        VXRect(width * static_cast<float>(column), height * static_cast<float>(row), width, height));
+}
+
+VXAnimation* VXSpriteAnimation::clone() { return cloneOf(*this, mPlayType); }
+
+void VXSpriteAnimation::copy(const VXSpriteAnimation& source) {
+    VXAnimation::copy(source);
+    mPlayType = source.mPlayType;
+    mImage = source.mImage;
+    mFrameWidth = source.mFrameWidth;
+    mFrameHeight = source.mFrameHeight;
+    mStartFrame = source.mStartFrame;
+    mEndFrame = source.mEndFrame;
+    mCurrentFrame = source.mCurrentFrame;
+    mRows = source.mRows;
+    mColumns = source.mColumns;
+}
+
+void VXSpriteAnimation::print() { __android_log_print(ANDROID_LOG_INFO, kTag, "AniClassType : SpriteAnimation"); }
+
+}  // namespace VorlexaAnimation
