@@ -37,7 +37,10 @@ VXRoundPoly::VXRoundPoly()
       mRoundLevel(16),
       mBorderColor(1.0f, 1.0f, 1.0f, 1.0f),
       mBorderWidth(10.0f),
-      mRoundRadius{20.0f, 20.0f, 20.0f, 20.0f} {
+      mRoundRadius{20.0f, 20.0f, 20.0f, 20.0f},
+      mArcCos(),
+      mArcSin(),
+      mArcLevel(0) {
     mPrimitiveType = VX_PRIMITIVE_LIST;
     mHasAdditionalRender = true;
 }
@@ -86,10 +89,19 @@ void VXRoundPoly::setBorderWidth(float width) {
     }
 }
 
+void VXRoundPoly::buildArcTable() {
+    const int level = std::min(mRoundLevel, ARC_TABLE_SIZE - 1);
+    for (int j = 0; j <= level; ++j) {
+        const float theta = static_cast<float>(j) * (kHalfPi / static_cast<float>(level));
+        mArcCos[j] = cosf(theta);
+        mArcSin[j] = sinf(theta);
+    }
+    mArcLevel = level;
+}
+
 VXVector3 VXRoundPoly::arcPoint(int corner, int j, float rho) const {
-    const float theta = static_cast<float>(j) * (kHalfPi / static_cast<float>(mRoundLevel));
     const VXVector3& c = mCornerCenters[corner];
-    return VXVector3(c.x + kSignX[corner] * rho * cosf(theta), c.y + kSignY[corner] * rho * sinf(theta), 0.0f);
+    return VXVector3(c.x + kSignX[corner] * rho * mArcCos[j], c.y + kSignY[corner] * rho * mArcSin[j], 0.0f);
 }
 
 void VXRoundPoly::setup() {
@@ -104,6 +116,9 @@ void VXRoundPoly::setup() {
     mCornerCenters[1] = VXVector3(r, h - r, 0.0f);
     mCornerCenters[2] = VXVector3(w - r, h - r, 0.0f);
     mCornerCenters[3] = VXVector3(w - r, r, 0.0f);
+    if (mArcLevel != mRoundLevel) {
+        buildArcTable();
+    }
     allocate(plainVertices(), plainIndices());
     if (mBorder && (mShadowVertices == nullptr || mShadowLevel != mRoundLevel)) {
         delete[] mShadowVertices;

@@ -98,6 +98,14 @@ protected:
     float mBorderWidth;
     float mRoundRadius[4];
     VXVector3 mCornerCenters[4];
+
+private:
+    // Cosines and sines of the arc angles, made once per level: up to the initial level 16.
+    static constexpr int ARC_TABLE_SIZE = 17;
+    void buildArcTable();
+    float mArcCos[ARC_TABLE_SIZE];
+    float mArcSin[ARC_TABLE_SIZE];
+    int mArcLevel;
 };
 
 }  // namespace VorlexaAnimation
