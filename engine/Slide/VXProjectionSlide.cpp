@@ -6,6 +6,8 @@
 #include <android/log.h>
 
 #include "BaseType/VXImage.h"
+#include "Particle/VXParticleEffect.h"
+#include "Particle/VXParticleEffectManager.h"
 #include "Render/VXRenderPatch.h"
 #include "Render/VXRenderer.h"
 #include "Render/VXTexture.h"
@@ -35,7 +37,9 @@ VXProjectionSlide::~VXProjectionSlide() {
     mSubSlides.clear();
     finalize();
     delete mTextureContainer;
-    // The 3D scene and the particle effects still listed are deleted here once they exist.
+    // The 3D scene is deleted here once 3D scenes exist.
+    for (VXParticleEffect* effect : mParticleEffects) delete effect;
+    mParticleEffects.clear();
 }
 
 bool VXProjectionSlide::initialize(VXProjectionSlide* parentNode, VXBeamedSlide* link, VXImage* image,
@@ -201,6 +205,22 @@ void VXProjectionSlide::addParticleEffect(VXParticleEffect* effect) {
     if (effect == nullptr) return;
     mParticleEffects.push_back(effect);
     VXRenderPartManager::getInstance()->requestRender();
+}
+
+void VXProjectionSlide::updateParticleEffect() {
+    if (mParticleEffects.empty()) return;
+    const uint32_t now = VXParticleEffectManager::getInstance()->getDrawTime();
+    size_t kept = 0;
+    for (VXParticleEffect* effect : mParticleEffects) {
+        if (effect->getStatus() == VXParticleEffect::STATUS_ENDED) {
+            delete effect;
+            continue;
+        }
+        effect->update(now);
+        VXRenderPartManager::getInstance()->requestRender();
+        mParticleEffects[kept++] = effect;
+    }
+    mParticleEffects.resize(kept);
 }
 
 void VXProjectionSlide::invalidate(bool resetAll) {

@@ -99,6 +99,9 @@ public:
     void setHoldDeformDown(float x, float y);
     // The node owns the effect; null is ignored.
     void addParticleEffect(VXParticleEffect* effect);
+    // Once per drawn frame: deletes the effects that ended, updates the others
+    // with the frame's draw time and asks for another frame while any runs.
+    void updateParticleEffect();
 
     // Capture support: drawn detached at the origin, then put back as it was.
     void bake();
