@@ -78,6 +78,8 @@ public:
     VX3DScene* get3DScene() const { return m3DScene; }
     bool has3DScene() const { return m3DScene != nullptr; }
     std::vector<VXParticleEffect*> getParticleEffectList() const { return mParticleEffects; }
+    // The list itself, for the frame's drawing under "RenderPartMainLock" (no copy per frame).
+    const std::vector<VXParticleEffect*>& particleEffects() const { return mParticleEffects; }
 
     bool isTopMost() const { return mOutfit.mZOrderType == 2; }
     bool isBottom() const { return mOutfit.mZOrderType == 0; }
