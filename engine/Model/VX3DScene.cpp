@@ -6,6 +6,7 @@
 
 #include "Model/VX3DFreeCamera.h"
 #include "Model/VXSceneNode.h"
+#include "Render/VXRenderer.h"
 
 namespace VorlexaAnimation {
 
@@ -26,9 +27,7 @@ VX3DScene::VX3DScene(float width, float height)
     mCamera->setViewMode(VX3DFreeCamera::VIEW_PERSPECTIVE);
 }
 
-VX3DScene::VX3DScene() : VX3DScene(0.0f, 0.0f) {
-    // The size is taken from the renderer's view (VXRenderer::getViewSize) here once the renderer exists.
-}
+VX3DScene::VX3DScene() : VX3DScene(VXRenderer::getViewSize().x, VXRenderer::getViewSize().y) {}
 
 VX3DScene::~VX3DScene() {
     delete mCamera;

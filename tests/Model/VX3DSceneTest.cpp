@@ -10,8 +10,10 @@
 #include "Model/VX3DFreeCamera.h"
 #include "Model/VX3DScene.h"
 #include "Model/VXSceneNode.h"
+#include "Render/VXRenderer.h"
 #include "Slide/VXSlideTestTrees.h"
 #include "VXCountedNode.h"
+#include "VXGLTest.h"
 #include "VXLogCapture.h"
 
 using namespace VorlexaAnimation;
@@ -38,6 +40,16 @@ TEST(Scene, StartsWithAFreePerspectiveCameraAndAnEmptyRoot) {
     EXPECT_EQ(0, scene.getRootSceneNode()->getNodeType());
     EXPECT_TRUE(scene.getRootSceneNode()->getChildren().empty());
     EXPECT_EQ(nullptr, scene.getParent());
+}
+
+// The renderer's resize sets the GL viewport: it wants a context.
+class SceneViewTest : public VorlexaTest::GLTest {};
+
+TEST_F(SceneViewTest, WithoutASizeTakesTheRenderersView) {
+    VXRenderer::resize(640, 360);
+    VX3DScene scene;
+    EXPECT_FLOAT_EQ(640.0f, scene.getSize().width);
+    EXPECT_FLOAT_EQ(360.0f, scene.getSize().height);
 }
 
 TEST(Scene, UpdateGivesTheCameraA60DegreeViewOfTheTarget) {
