@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Model/VXFaceBuffer.h"
@@ -382,4 +383,25 @@ TEST(ModelLoader, NoAssetManagerRefusesAssetLoads) {
     EXPECT_EQ(nullptr, models()->loadModelTexture("t.png").getPtr());
     EXPECT_EQ(nullptr, models()->createTextureFromFile("t.png"));
     expectNoModelCached();
+}
+
+// Application threads load copies while others let copies go, as the slide
+// loaders and the GL thread do: every copy is sound, and the last one to go
+// takes the cache entry with it.
+TEST(ModelLoader, ConcurrentLoadsAndReleasesKeepTheCacheSound) {
+    const ModelFileWriter file(VorlexaTest::richModel());
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&file] {
+            for (int i = 0; i < 200; ++i) {
+                std::unique_ptr<VXModelNode> copy(load("shared.vxm", true, file));
+                if (copy == nullptr || copy->getChildren().size() != 2) {
+                    ADD_FAILURE() << "a load failed";
+                    return;
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(0u, models()->getModelCount());
 }
