@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "Model/VXModelManager.h"
 #include "Particle/VXParticleRenderer.h"
 #include "Render/VXCommonShaderVariables.h"
 #include "Render/VXProgramManager.h"
@@ -149,7 +150,7 @@ void VXRenderer::updateScene(float frameTime) {
         VXParticleRenderer::getInstance()->initialize();
         // Capture targets are dropped here (VXSlideCapture::finalize) once captures exist.
         if (!mProgramsRebuilt) VXProgramManager::getInstance()->restore();
-        // Model textures are uploaded again here (VXModelManager::restore) once 3D models exist.
+        VXModelManager::getInstance()->restore();
         VXTextureManager::restore();
         if (mBackScene != nullptr) mBackScene->requestBuild();
         mRequestedRestore = false;
