@@ -6,6 +6,10 @@
 #include <android/log.h>
 
 #include "BaseType/VXImage.h"
+#include "Model/VX3DScene.h"
+#include "Model/VXSceneNode.h"
+#include "Render/VXRenderPatch.h"
+#include "Render/VXRenderer.h"
 #include "Render/VXTexture.h"
 #include "Render/VXTextureManager.h"
 #include "Slide/VXBeamedSlide.h"
@@ -32,6 +36,8 @@ VXProjectionSlide::~VXProjectionSlide() {
     for (VXProjectionSlide* child : mSubSlides) child->mParent = nullptr;
     mSubSlides.clear();
     finalize();
+    delete m3DScene;
+    m3DScene = nullptr;
     delete mTextureContainer;
     // The 3D scene and the particle effects still listed are deleted here once they exist.
 }
@@ -50,8 +56,11 @@ bool VXProjectionSlide::initialize(VXProjectionSlide* parentNode, VXBeamedSlide*
 void VXProjectionSlide::initialize() { invalidate(false); }
 
 void VXProjectionSlide::finalize() {
-    // A capture of this node stops here (VXSlideCapture::stop) once captures exist,
-    // and the render patch is deleted (after clearing its owner) once patches exist.
+    // A capture of this node stops here (VXSlideCapture::stop) once captures exist.
+    if (mRenderPatch != nullptr) {
+        mRenderPatch->setOwner(nullptr);
+        delete mRenderPatch;
+    }
     mRenderPatch = nullptr;
 }
 
@@ -183,7 +192,7 @@ void VXProjectionSlide::setCaptureTexture(VXCaptureData* capture) { mTextureCont
 
 void VXProjectionSlide::set3DScene(VX3DScene* scene) {
     if (scene == m3DScene) return;
-    // The scene held so far is deleted here once 3D scenes exist.
+    delete m3DScene;
     m3DScene = scene;
 }
 
@@ -222,9 +231,8 @@ void VXProjectionSlide::invalidate(bool resetAll) {
     }
     // Only a node in a tree can be drawn, and parentless nodes are made on
     // application threads: those never ask the renderer.
-    if (changed && mParent != nullptr) {
-        // The renderer rebuilds its layer lists and patches here (VXRenderer::requestRender) once it exists.
-    }
+    // The root of the drawn tree has no parent but is marked by the renderer.
+    if (changed && (mParent != nullptr || mAbsoluteRoot)) VXRenderer::requestRender();
     mInvalidatedPass = VXRenderPartManager::getInstance()->getResolvePass();
 }
 
@@ -342,9 +350,13 @@ void VXProjectionSlide::updateOutfit(bool* colourChanged, bool* geometryChanged)
                     mOutfit.mRTEffectType = s.getRTEffectType();
                     break;
                 case VX_CHANGE_MODEL_POSITION:
+                    if (m3DScene != nullptr) m3DScene->getRootSceneNode()->setPosition(s.getModelPosition());
+                    break;
                 case VX_CHANGE_MODEL_ROTATION:
+                    if (m3DScene != nullptr) m3DScene->getRootSceneNode()->setRotation(s.getModelRotation());
+                    break;
                 case VX_CHANGE_MODEL_SCALE:
-                    // The 3D scene's root node takes the slide's model transform here once 3D scenes exist.
+                    if (m3DScene != nullptr) m3DScene->getRootSceneNode()->setScale(s.getModelScale());
                     break;
                 default:
                     // Colours and opacities are resolved below; the others change nothing here.
