@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Mathematics/VXMatrix.h"
+#include "Model/VX3DCamera.h"
 #include "Render/VXProgram.h"
 #include "Render/VXProgramHandler.h"
 #include "Render/VXProgramManager.h"
@@ -180,9 +181,7 @@ void VXDebugRenderer::drawDigit(float x, float y, int segmentCount, const int* p
 
 void VXDebugRenderer::render3DGrid(VX3DCamera* camera, float spacing, int count) {
     if (camera == nullptr) return;
-    // renderGrid(camera->getProjMatrix(), camera->getViewMatrix(), spacing, count) once the 3D camera arrives.
-    (void)spacing;
-    (void)count;
+    renderGrid(camera->getProjMatrix(), camera->getViewMatrix(), spacing, count);
 }
 
 void VXDebugRenderer::renderGrid(const VXMatrix& projection, const VXMatrix& view, float spacing, int count) {

@@ -30,8 +30,9 @@ public:
     static void drawDigit(float x, float y, int segmentCount, const int* pointIndices, const float* anchorPoints,
                           float size, float r, float g, float b, float a);
 
-    // The grid of the plane y = 0 through the camera: 2 * count + 1 lines each way,
-    // spacing apart, and the axes x, z (count * spacing long) and y (half that).
+    // The grid of the plane y = 0 through the camera's projection and view: 2 *
+    // count + 1 lines each way, spacing apart, and the axes x, z (count * spacing
+    // long) and y (half that). Nothing without a camera.
     static void render3DGrid(VX3DCamera* camera, float spacing, int count);
     // The same grid through a given projection and view; leaves the line width at 3.
     static void renderGrid(const VXMatrix& projection, const VXMatrix& view, float spacing, int count);

@@ -12,6 +12,7 @@
 
 #include "Mathematics/VXMatrix.h"
 #include "Mathematics/VXVector4.h"
+#include "Model/VX3DFreeCamera.h"
 #include "Render/VXDebugRenderer.h"
 #include "Render/VXProgramManager.h"
 #include "Render/VXViewport.h"
@@ -354,6 +355,23 @@ TEST_F(DebugGridTest, LargeGridsDrawEveryLine) {
         EXPECT_NE(0, near(frame, column(at), row(-290)).r) << "line of constant x " << at;
         EXPECT_NE(0, near(frame, column(-290), row(at)).r) << "line of constant z " << at;
     }
+}
+
+TEST_F(DebugGridTest, SceneCameraSeesTheAxesMeetInTheMiddle) {
+    // The scene's camera: from (100, 100, -100) at the origin, 60 degrees wide.
+    VX3DFreeCamera camera;
+    camera.updateCamera(1.0f, 1.0471973f, 1.0f, 500.0f);
+    LogCapture log;
+    VXDebugRenderer::render3DGrid(&camera, 15.0f, 20);
+    EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
+    const RgbaImage frame = context().readPixels();
+    EXPECT_EQ((Rgba{255, 255, 255, 255}), near(frame, kGridSide / 2.0f, kGridSide / 2.0f)) << "the origin";
+    int grey = 0;
+    for (int y = 0; y < kGridSide; ++y) {
+        for (int x = 0; x < kGridSide; ++x) grey += frame.at(x, y) == Rgba{51, 51, 51, 255} ? 1 : 0;
+    }
+    EXPECT_GT(grey, kGridSide * 10) << "the grid fills the view";
+    EXPECT_EQ(4u, log.count(ANDROID_LOG_ERROR, "3D: "));
 }
 
 TEST_F(DebugGridTest, GridWithoutCameraDrawsNothing) {
