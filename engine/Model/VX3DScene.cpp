@@ -6,6 +6,7 @@
 
 #include "Model/VX3DFreeCamera.h"
 #include "Model/VXSceneNode.h"
+#include "Render/VXDebugRenderer.h"
 #include "Render/VXRenderer.h"
 
 namespace VorlexaAnimation {
@@ -46,7 +47,7 @@ void VX3DScene::updateCamera() {
 }
 
 void VX3DScene::render() {
-    // The reference grid (VXDebugRenderer::render3DGrid (camera, 15, 20)) is drawn here first once the debug overlay exists.
+    VXDebugRenderer::render3DGrid(mCamera, 15, 20);
     mRoot->setCamera(mCamera);
     mRoot->render(VXSceneNode::VX_BEGIN_TRIANGLES);
 }

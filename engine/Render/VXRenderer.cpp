@@ -8,6 +8,7 @@
 #include "Model/VXModelManager.h"
 #include "Particle/VXParticleRenderer.h"
 #include "Render/VXCommonShaderVariables.h"
+#include "Render/VXDebugRenderer.h"
 #include "Render/VXProgramManager.h"
 #include "Render/VXRenderScene.h"
 #include "Render/VXTextureManager.h"
@@ -104,7 +105,7 @@ void VXRenderer::initialize() {
     }
     // The capture manager is initialised here (VXSlideCapture::initialize) once captures exist.
     VXViewport::initialize();
-    // The debug overlay is initialised here (VXDebugRenderer::initialize) once it exists.
+    VXDebugRenderer::initialize();
     VXTextureManager::initialize();
 
     delete mBackScene;
@@ -157,7 +158,7 @@ void VXRenderer::updateScene(float frameTime) {
     }
     mProgramsRebuilt = false;
     VXCommonShaderVariables::getInstance()->addTimeDelta(kShaderClockStep);
-    // The debug overlay updates here (VXDebugRenderer::update) once it exists.
+    VXDebugRenderer::update();
     VXViewport::update();
     setCamera();
     if (mBackScene != nullptr) mBackScene->updateFrame();
@@ -174,7 +175,7 @@ void VXRenderer::renderScene() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (mBackScene != nullptr) mBackScene->renderFrame();
     VXParticleRenderer::getInstance()->defferedRender();
-    // The debug overlay is drawn here (VXDebugRenderer::render) once it exists.
+    VXDebugRenderer::render();
     glDisable(GL_STENCIL_TEST);
 }
 

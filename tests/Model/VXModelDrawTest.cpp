@@ -156,11 +156,15 @@ protected:
         mScene->addSceneNode(copy);
     }
 
+    // The scene's nodes only: the reference grid the scene draws first would
+    // cross the probed pixels (the grid has tests of its own).
     void drawScene() {
         glClearColor(0, 0, 1, 1);
         glClearDepthf(1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        mScene->run(1.0f / 60);
+        mScene->update(1.0f / 60);
+        mScene->getRootSceneNode()->setCamera(mScene->getCamera());
+        mScene->getRootSceneNode()->render(VXSceneNode::VX_BEGIN_TRIANGLES);
         ASSERT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
     }
 
