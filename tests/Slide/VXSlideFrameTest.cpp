@@ -323,6 +323,11 @@ TEST_F(FrameTest, ANullRootFromAnotherThreadLeavesTheRendererWithTheNextFrame) {
     EXPECT_EQ(nullptr, VXRenderer::getScene()->getRoot());
     manager()->resize(width(), height(), 0);
     EXPECT_EQ(drawn(root)->getProjectionSlide(), VXRenderer::getScene()->getRoot());
+    // A resize before the next frame clears it just as well.
+    std::thread again([] { VXRenderPartManager::getInstance()->setRootSlide(nullptr); });
+    again.join();
+    manager()->resize(width(), height(), 0);
+    EXPECT_EQ(nullptr, VXRenderer::getScene()->getRoot());
     destroyNow(root);
 }
 
