@@ -86,6 +86,19 @@ void VXTextureManager::addToBeUnloadedTexture(uint32_t textureId) {
     r.toBeUnloaded.push_back(textureId);
 }
 
+void VXTextureManager::releaseImage(VXImage* image) {
+    if (image == nullptr) {
+        return;
+    }
+    TextureRegistry& r = registry();
+    VXMutex::VXAutolock lock(r.uploadLock, "VXTextureManager::releaseImage");
+    for (VXTexture* texture : r.textures) {
+        if (texture->getImage() == image) {
+            texture->setImage(nullptr);
+        }
+    }
+}
+
 void VXTextureManager::initialize() {
     TextureRegistry& r = registry();
     VXMutex::VXAutolock lock(r.uploadLock, "VXTextureManager::initialize");

@@ -27,6 +27,9 @@ public:
     static VXTexture* find(const char* name);
 
     static void addToBeUnloadedTexture(uint32_t textureId);
+    // Detaches image from every registered texture that still shows it (their GL
+    // names leave through the deletion queue), so the image can be freed safely.
+    static void releaseImage(VXImage* image);
 
     static void initialize();
     // Per frame on the GL thread: deletes the queued GL names, then uploads the

@@ -7,6 +7,7 @@
 #include "BaseType/VXImage.h"
 #include "BaseType/VXMutex.h"
 #include "Mathematics/VXVector3.h"
+#include "Render/VXTextureManager.h"
 #include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlide.h"
 
@@ -160,8 +161,8 @@ void VXMessageHandler::messageProc(const VXMessage& message) {
         }
         case SM_FREE_IMAGE: {
             VXImage* image = message.argPointer<VXImage>();
-            // Every registered texture that still shows the image lets it go here first,
-            // once the texture manager can list its textures for an image.
+            // No texture may keep pointing at pixels that are about to go.
+            VXTextureManager::releaseImage(image);
             delete image;
             break;
         }

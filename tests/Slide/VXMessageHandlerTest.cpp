@@ -7,6 +7,8 @@
 
 #include "BaseType/VXImage.h"
 #include "Mathematics/VXVector3.h"
+#include "Render/VXTexture.h"
+#include "Render/VXTextureManager.h"
 #include "Slide/VXMessageHandler.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXProjectionSlide.h"
@@ -173,4 +175,25 @@ TEST(MessageHandler, HandlerLevelCodes) {
     EXPECT_EQ(1u, log.count(ANDROID_LOG_ERROR,
                             "Slide pointer of message should be NULL in VXMessageHandler::handleMessage"));
     EXPECT_EQ(2, deletions);
+}
+
+TEST(MessageHandler, FreeingAnImageDetachesTheTexturesThatShowIt) {
+    VXImage* image = new VXImage();
+    VXImage other;
+    VXTexture showing;
+    VXTexture unrelated;
+    showing.setImage(image);
+    unrelated.setImage(&other);
+    VXTextureManager::add(&showing);
+    VXTextureManager::add(&unrelated);
+
+    VXMessage freeImage(nullptr, SM_FREE_IMAGE, VXMessage::fromPointer(image));
+    handler()->sendMessage(freeImage);
+    handler()->swapMessage();
+    handler()->handleMessage();
+
+    EXPECT_EQ(nullptr, showing.getImage()) << "no texture may keep the freed pixels";
+    EXPECT_EQ(&other, unrelated.getImage());
+    VXTextureManager::remove(&showing);
+    VXTextureManager::remove(&unrelated);
 }
