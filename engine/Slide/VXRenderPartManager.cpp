@@ -338,7 +338,7 @@ void VXRenderPartManager::drawFPSOverlay() {
     const int n = mFPSHistoryCount;
     for (int i = n - 1; i >= 1; --i) {
         const float value = mFPSHistory[i];
-        // VXDebugRenderer::drawNumeric(10, i * 20 + 10, value, (0.3, 0.9, 0.3, i / n), false) once the debug overlay exists.
+        // VXDebugRenderer::drawNumeric(10, i * 20 + 10, value, (0.3, 0.9, 0.3, i / n), false): debug overlay, later.
         if (value >= mFPSMax && value < 90.0f) mFPSMax = value;
         if (value <= mFPSMin) mFPSMin = value;
     }
