@@ -382,6 +382,31 @@ TEST_F(FrameTest, FrameRateIsSampledOverFiveFramesAndRestartsAfterAGap) {
     destroyNow(root);
 }
 
+TEST_F(FrameTest, FrameRateExtremesStayBelow90AndAreForgottenEvery501OverlayFrames) {
+    VXSlide* root = makeRoot(kScreen);
+    manager()->showFPSEnable(true);
+    commitAndDraw();
+    int overlayFrames = 0;
+    auto frame = [&overlayFrames](int64_t ms) {
+        drawAfter(ms);
+        if (manager()->getFPSHistoryCount() > 0) ++overlayFrames;
+    };
+    for (int i = 0; i < 10; ++i) frame(10);
+    ASSERT_EQ(2, manager()->getFPSHistoryCount());
+    EXPECT_EQ(100.0f, manager()->getFPSHistory(1));
+    EXPECT_EQ(0.0f, manager()->getFPSMax()) << "a rate of 90 or more is never the maximum";
+    EXPECT_EQ(60.0f, manager()->getFPSMin());
+    while (overlayFrames < 500) frame(20);
+    EXPECT_EQ(50.0f, manager()->getFPSMax());
+    EXPECT_EQ(50.0f, manager()->getFPSMin());
+    frame(20);
+    EXPECT_EQ(0.0f, manager()->getFPSMax()) << "the 501st overlay frame starts them afresh";
+    EXPECT_EQ(60.0f, manager()->getFPSMin());
+    frame(20);
+    EXPECT_EQ(50.0f, manager()->getFPSMax());
+    destroyNow(root);
+}
+
 TEST_F(FrameTest, WithoutARootAFrameAppliesMessagesButLeavesClockAndAnimationsAlone) {
     VXSlide* slide = makeSlide(nullptr, VXRect(0, 0, 8, 8));
     slide->setOpacity(0.0f);
