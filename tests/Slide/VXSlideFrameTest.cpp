@@ -483,3 +483,42 @@ TEST_F(FrameTest, PauseWithNothingRunningLogsNoForcedEnds) {
     EXPECT_FALSE(log.contains(ANDROID_LOG_ERROR, "ended by force"));
     EXPECT_TRUE(VXRenderer::isRestoreRequested());
 }
+
+namespace {
+
+// A frame tall enough for the frame-rate overlay's rows.
+class FrameRateOverlayTest : public VorlexaTest::FrameTest {
+protected:
+    FrameRateOverlayTest() : FrameTest(160, 120) {}
+
+    // Pixels of the band y0 .. y1 (from the top) at x below 100 that are lit in that channel mix.
+    int litPixels(int y0, int y1, bool red) {
+        const VorlexaTest::RgbaImage frame = context().readPixels();
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const VorlexaTest::Rgba p = frame.at(x, y);
+                if (red ? (p.r > 128 && p.g < 128) : (p.g > 128 && p.r < 128)) ++count;
+            }
+        }
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameRateOverlayTest, OneSampleDrawsTheMaximumAndMinimumRowsOnly) {
+    VXSlide* root = makeSlide(nullptr, VXRect(0, 0, 160, 120), VXColor(0, 0, 0, 1));
+    manager()->setRootSlide(root);
+    manager()->resize(width(), height(), 0);
+    manager()->showFPSEnable(true);
+    commitAndDraw();
+    for (int i = 0; i < 5; ++i) drawAfter(16);
+    ASSERT_EQ(1, manager()->getFPSHistoryCount());
+    EXPECT_EQ(0, litPixels(10, 30, false)) << "no history row with one value";
+    EXPECT_EQ(0, litPixels(30, 45, false)) << "the mean 0 / 0 draws no digits";
+    EXPECT_GT(litPixels(50, 64, true), 0) << "the maximum row";
+    EXPECT_GT(litPixels(70, 84, true), 0) << "the minimum row";
+    if (HasFailure()) writeFrame();
+    destroyNow(root);
+}
