@@ -237,7 +237,8 @@ TEST_P(BezierRefusedCounts, LeaveTheSurfaceSamplingNothing) {
 INSTANTIATE_TEST_SUITE_P(, BezierRefusedCounts,
                          ::testing::Values(RefusedCountsCase{"NegativeSections", -1, 4, 4, 4},
                                            RefusedCountsCase{"NegativeDetail", 4, 4, 4, -3},
-                                           RefusedCountsCase{"FactorialsBeyondFloat", 4, VXBezier::kMaxSections + 1, 4, 4},
+                                           RefusedCountsCase{"FactorialsBeyondFloat", 4,
+                                                             VXBezier::kMaxSections + 1, 4, 4},
                                            RefusedCountsCase{"DetailTooFine", 4, 4, VXBezier::kMaxDetail + 1, 4},
                                            RefusedCountsCase{"CacheTooLarge", 32, 32, 256, 256}),
                          VorlexaTest::CaseName());

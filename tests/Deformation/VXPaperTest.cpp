@@ -507,7 +507,8 @@ TEST_F(PaperSheet, MatchPointsLaysTheSheetBackAndKeepsItsMotion) {
     paper.MatchPoints();
     EXPECT_TRUE(near(VXVector3(300, -300, 0), at(3, 3).position, 0));
     EXPECT_TRUE(near(VXVector3(0, 0, -7), at(3, 3).velocity, 0));
-    EXPECT_TRUE(near(VXVector3(300, -300, 0), VXVector3(paper.GetPointersToPositionFloat() + 3 * (24 - index(3, 3))), 0));
+    const float* floats = paper.GetPointersToPositionFloat() + 3 * (24 - index(3, 3));
+    EXPECT_TRUE(near(VXVector3(300, -300, 0), VXVector3(floats), 0));
 }
 
 TEST_F(PaperSheet, DistanceBetweenPositionsOfTheReverseOrder) {
