@@ -16,6 +16,7 @@
 #include "Slide/VXMessageHandler.h"
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXSlide.h"
+#include "TestBed/TestBedDelegator.h"
 
 namespace VorlexaAnimation {
 
@@ -50,6 +51,8 @@ VXRenderPartManager::VXRenderPartManager()
 
 // Animations still held are not deleted: their slides may be gone already.
 VXRenderPartManager::~VXRenderPartManager() {
+    // Its slides leave the manager's lists under the main lock, so it goes first.
+    delete mTestBed;
     delete mMainLock;
     delete mStartLock;
     for (VXImage* image : mTestImages) delete image;
