@@ -9,6 +9,7 @@
 #include "Mathematics/VXVector3.h"
 #include "Render/VXTextureManager.h"
 #include "Slide/VXRenderPartManager.h"
+#include "Slide/VXSlide.h"
 
 namespace VorlexaAnimation {
 
@@ -132,8 +133,9 @@ void VXMessageHandler::handleMessage() {
     for (const VXMessage& message : mHandlingQueue) {
         if (mObserver != nullptr) mObserver(message, mObserverContext);
         if (message.mSlide != nullptr) {
-            // VXSlide::slideProc applies the message to its slide here once VXSlide
-            // exists; it reads the touch-down vector but leaves freeing it to the handler.
+            // The slide reads the touch-down vector but leaves freeing it to the handler.
+            VXMessage applied = message;
+            message.mSlide->slideProc(applied);
             manager->addMessageHandledSlide(message.mSlide);
         } else {
             messageProc(message);
@@ -151,10 +153,10 @@ void VXMessageHandler::messageProc(const VXMessage& message) {
     switch (message.mMessage) {
         case SM_FREE_SLIDE: {
             VXSlide* slide = message.argPointer<VXSlide>();
-            // A slide to free stops its animation at once here (VXSlide::stopAnimationDirectly)
-            // once VXSlide exists.
+            if (slide != nullptr) slide->stopAnimationDirectly();
             VXRenderPartManager::getInstance()->removeMessageHandledSlide(slide);
-            // The slide itself is deleted here once VXSlide exists.
+            // The destructor takes "RenderPartMainLock": "Message Handler" comes first.
+            delete slide;
             break;
         }
         case SM_FREE_IMAGE: {

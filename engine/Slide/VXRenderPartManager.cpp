@@ -7,14 +7,21 @@
 #include "Animation/VXAnimation.h"
 #include "BaseType/VXImage.h"
 #include "BaseType/VXMutex.h"
+#include "BaseType/VXTime.h"
+#include "Render/VXRenderer.h"
 #include "Slide/VXBeamedSlide.h"
+#include "Slide/VXMessageHandler.h"
 #include "Slide/VXProjectionSlide.h"
+#include "Slide/VXSlide.h"
 
 namespace VorlexaAnimation {
 
 namespace {
 
 const char* const kTag = "VorlexaAnimation";
+// A longer gap between two frames restarts the frame-rate sampling.
+const int kMaxSampledFrameTime = 1000;
+const unsigned int kSamplesPerRate = 5;
 
 bool contains(const std::vector<VXAnimation*>& list, const VXAnimation* animation) {
     return std::find(list.begin(), list.end(), animation) != list.end();
@@ -32,7 +39,8 @@ VXRenderPartManager* VXRenderPartManager::getInstance() {
     return instance;
 }
 
-VXRenderPartManager::VXRenderPartManager() : mMainLock(new VXMutex("RenderPartMainLock")) {
+VXRenderPartManager::VXRenderPartManager()
+    : mMainLock(new VXMutex("RenderPartMainLock")), mStartLock(new VXMutex("StartAnimationQueue")) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "VORLEXA ANIMATION-RELEASE DATE(2012/14/16)");
     __android_log_print(ANDROID_LOG_ERROR, kTag, "VORLEXA ANIMATION-BUILD TIME  (%s:%s)", __DATE__, __TIME__);
 }
@@ -40,6 +48,7 @@ VXRenderPartManager::VXRenderPartManager() : mMainLock(new VXMutex("RenderPartMa
 // Animations still held are not deleted: their slides may be gone already.
 VXRenderPartManager::~VXRenderPartManager() {
     delete mMainLock;
+    delete mStartLock;
     for (VXImage* image : mTestImages) delete image;
 }
 
@@ -56,17 +65,107 @@ VXImage* VXRenderPartManager::getImage(int index) const {
     return mTestImages[index];
 }
 
+// Surface life cycle.
+
+void VXRenderPartManager::create() {
+    recordGLThread();
+    __android_log_print(ANDROID_LOG_INFO, kTag, "surfaceCreated");
+    VXRenderer::initialize();
+    __android_log_print(ANDROID_LOG_INFO, kTag, "surfaceCreated end");
+}
+
+void VXRenderPartManager::resize(int width, int height, int /*third*/) {
+    recordGLThread();
+    __android_log_print(ANDROID_LOG_INFO, kTag, "resize");
+    VXRenderer::resize(width, height);
+    mWidth = width;
+    mHeight = height;
+    if (mTestBedEnabled) {
+        __android_log_print(ANDROID_LOG_INFO, kTag, "native base resize w:%d, h:%d", width, height);
+        // The demo test bed (TestBedDelegator: resize, or createTestBed(0, width, height)) becomes the beamed
+        // root and the renderer's root here, once the demo scenes exist.
+    } else {
+        __android_log_print(ANDROID_LOG_INFO, kTag, "java base resize w:%d, h:%d", width, height);
+        // The beamed root may be set from another thread at any time.
+        VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::resize");
+        mRendererRootStale = false;
+        if (mBeamedRoot != nullptr) showInRenderer(mBeamedRoot->getProjectionSlide());
+    }
+    requestRender();
+    __android_log_print(ANDROID_LOG_INFO, kTag, "resize end");
+}
+
+void VXRenderPartManager::showInRenderer(VXProjectionSlide* root) {
+    mRendererRoot = root;
+    VXRenderer::setRootSlide(root);
+}
+
+void VXRenderPartManager::drawFrame(bool handleMessages) {
+    recordGLThread();
+    mImageHandled = false;
+    // Before the main lock: deleting a slide inside the batch takes it.
+    if (handleMessages) VXMessageHandler::getInstance()->handleMessage();
+    VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::drawFrame");
+    if (mRendererRootStale) {
+        mRendererRootStale = false;
+        showInRenderer(nullptr);
+    }
+    drainStartQueue();
+    handleRunSlideAnimation();
+    if (mRootSlide == nullptr) return;
+    setTime();
+    // VXParticleEffectManager::getInstance()->update(mFrameTime) runs here once particle effects exist.
+    checkAnimationList();
+    checkUpdateSlideList();
+    VXRenderer::updateScene(static_cast<float>(mFrameDelta) * 0.001f);
+    VXRenderer::renderScene();
+    if (mShowFPS) drawFPSOverlay();
+    // The demo tree is logged here (TestBedDelegator::traversalBeamedTree) once the demo scenes exist.
+    if (mUpdateListener && mImageHandled) {
+        // Java's nativeUpdate of the GL-surface front-end is called here once the front-ends exist.
+    }
+    clearUpdateSlideList();
+}
+
+void VXRenderPartManager::pause() {
+    recordGLThread();
+    VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::pause");
+    mPaused = true;
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "pause");
+    forceEndAllAnimation();
+    VXRenderer::finalize();
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "pause end");
+}
+
+void VXRenderPartManager::resume() {
+    recordGLThread();
+    VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::resume");
+    mPaused = false;
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "resume");
+    VXRenderer::restore();
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "resume end");
+}
+
+// Root.
+
 void VXRenderPartManager::setRootSlide(VXSlide* root) {
     VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::setRootSlide");
     __android_log_print(ANDROID_LOG_ERROR, kTag, "VXRenderPartManager::setRootSlide %p", static_cast<void*>(root));
     mRootSlide = root;
     if (root != nullptr) {
-        // The beamed root becomes the root's beamed slide (VXSlide::getBeamedSlide) once VXSlide exists.
+        mBeamedRoot = root->getBeamedSlide();
         return;
     }
     mBeamedRoot = nullptr;
-    // The renderer drops its root here (VXRenderer::setRootSlide with null) once it exists.
+    // The renderer is the GL thread's.
+    if (isGLThread()) {
+        showInRenderer(nullptr);
+    } else {
+        mRendererRootStale = true;
+    }
 }
+
+// Animations.
 
 void VXRenderPartManager::addAnimation(VXAnimation* animation) {
     if (animation == nullptr || contains(mPendingAdditions, animation) || contains(mAnimations, animation)) return;
@@ -76,6 +175,46 @@ void VXRenderPartManager::addAnimation(VXAnimation* animation) {
 void VXRenderPartManager::removeAnimation(VXAnimation* animation) {
     if (animation == nullptr || contains(mPendingRemovals, animation)) return;
     mPendingRemovals.push_back(animation);
+}
+
+bool VXRenderPartManager::startSlideAnimation(VXBeamedSlide* slide, VXAnimation* animation) {
+    if (slide == nullptr || animation == nullptr || animation->getBeamedSlide() != nullptr) return false;
+    if (isGLThread()) {
+        {
+            VXMutex::VXAutolock lock(mStartLock, "VXRenderPartManager::startSlideAnimation");
+            for (const auto& entry : mStartQueue) {
+                if (entry.second == animation) return false;
+            }
+        }
+        return slide->addAnimation(animation);
+    }
+    VXMutex::VXAutolock lock(mStartLock, "VXRenderPartManager::startSlideAnimation");
+    for (const auto& entry : mStartQueue) {
+        if (entry.second == animation) return false;
+    }
+    mStartQueue.emplace_back(slide, animation);
+    return true;
+}
+
+size_t VXRenderPartManager::getQueuedStartCount() const {
+    VXMutex::VXAutolock lock(mStartLock, "VXRenderPartManager::getQueuedStartCount");
+    return mStartQueue.size();
+}
+
+void VXRenderPartManager::drainStartQueue() {
+    {
+        VXMutex::VXAutolock lock(mStartLock, "VXRenderPartManager::drainStartQueue");
+        if (mStartQueue.empty()) return;
+        // Both keep their room, so a steady stream allocates nothing.
+        mStartWork.swap(mStartQueue);
+    }
+    for (const auto& entry : mStartWork) {
+        // One queued twice, or attached since on the GL thread, stays where it is.
+        if (!entry.first->addAnimation(entry.second)) {
+            __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::startAnimation : addAnimation failed!");
+        }
+    }
+    mStartWork.clear();
 }
 
 void VXRenderPartManager::forceEndAllAnimation() {
@@ -89,6 +228,113 @@ void VXRenderPartManager::forceEndAllAnimation() {
                         "VXRendarPartManager::forceEndAllAnimation() : %d animations were ended by force.",
                         static_cast<int>(mAnimations.size()));
 }
+
+void VXRenderPartManager::takeOutRetired() {
+    mRetiredSorted.assign(mRemovalBatch.begin(), mRemovalBatch.end());
+    std::sort(mRetiredSorted.begin(), mRetiredSorted.end());
+    auto retired = [this](VXAnimation* animation) {
+        return std::binary_search(mRetiredSorted.begin(), mRetiredSorted.end(), animation);
+    };
+    mPendingAdditions.erase(std::remove_if(mPendingAdditions.begin(), mPendingAdditions.end(), retired),
+                            mPendingAdditions.end());
+    mAnimations.erase(std::remove_if(mAnimations.begin(), mAnimations.end(), retired), mAnimations.end());
+}
+
+void VXRenderPartManager::checkAnimationList() {
+    unsigned int now = mFrameTime;
+    if (!mPendingRemovals.empty()) {
+        mRemovalBatch.swap(mPendingRemovals);
+        // Off the lists first, so an end report sees the manager without them.
+        takeOutRetired();
+        // removeAnimation never queues one twice; should it happen, no animation is ended and deleted twice.
+        const bool repeats = std::adjacent_find(mRetiredSorted.begin(), mRetiredSorted.end()) != mRetiredSorted.end();
+        for (size_t i = 0; i < mRemovalBatch.size(); ++i) {
+            VXAnimation* animation = mRemovalBatch[i];
+            if (animation == nullptr) continue;
+            if (repeats && std::find(mRemovalBatch.begin(), mRemovalBatch.begin() + i, animation) !=
+                               mRemovalBatch.begin() + i) {
+                continue;
+            }
+            animation->endAnimation(now);
+            delete animation;
+        }
+        mRemovalBatch.clear();
+    }
+    mAnimations.insert(mAnimations.end(), mPendingAdditions.begin(), mPendingAdditions.end());
+    mPendingAdditions.clear();
+    if (mAnimations.empty()) return;
+    // By index: a callback may start another animation, which waits in the pending additions.
+    for (size_t i = 0; i < mAnimations.size(); ++i) {
+        VXAnimation* animation = mAnimations[i];
+        if (animation == nullptr) {
+            __android_log_print(ANDROID_LOG_ERROR, kTag, "Animation object is null !!!");
+            continue;
+        }
+        animation->update(now);
+    }
+    requestRender();
+}
+
+// Clock and frame rate.
+
+void VXRenderPartManager::setTime() {
+    const unsigned int now = static_cast<unsigned int>(VXTime::currentTimeMillis());
+    // Wrap-aware: midnight is an ordinary 16 ms step; a clock set back counts as a gap.
+    const int elapsed = mClockStarted ? VXTime::elapsedMillis(mFrameTime, now) : -1;
+    mClockStarted = true;
+    mFrameDelta = elapsed > 0 ? static_cast<unsigned int>(elapsed) : 0u;
+    mFrameTime = now;
+    sampleFrameRate(elapsed);
+}
+
+void VXRenderPartManager::sampleFrameRate(int elapsed) {
+    if (elapsed < 0 || elapsed > kMaxSampledFrameTime) {
+        mSampleCount = 0;
+        mSampleSum = 0;
+        return;
+    }
+    ++mSampleCount;
+    mSampleSum += static_cast<unsigned int>(elapsed);
+    if (mSampleCount < kSamplesPerRate) return;
+    const float mean = static_cast<float>(mSampleSum) / static_cast<float>(mSampleCount);
+    mSampleCount = 0;
+    mSampleSum = 0;
+    // Five frames within one millisecond say nothing about the rate.
+    if (mean <= 0.0f) return;
+    const float fps = 1000.0f / mean;
+    if (mLogFPS) {
+        __android_log_print(ANDROID_LOG_INFO, kTag, "FPS(Sampling count:%d): %f FPS", static_cast<int>(kSamplesPerRate),
+                            static_cast<double>(fps));
+    }
+    mFPS = fps;
+    if (!mShowFPS) return;
+    if (mFPSHistoryCount == kFPSHistorySize) {
+        std::copy(mFPSHistory + 1, mFPSHistory + kFPSHistorySize, mFPSHistory);
+        --mFPSHistoryCount;
+    }
+    mFPSHistory[mFPSHistoryCount++] = fps;
+}
+
+// The oldest value (index 0) is neither drawn nor counted.
+void VXRenderPartManager::drawFPSOverlay() {
+    const int n = mFPSHistoryCount;
+    for (int i = n - 1; i >= 1; --i) {
+        const float value = mFPSHistory[i];
+        // VXDebugRenderer::drawNumeric(10, i * 20 + 10, value, (0.3, 0.9, 0.3, i / n), false) once the debug overlay exists.
+        if (value >= mFPSMax && value < 90.0f) mFPSMax = value;
+        if (value <= mFPSMin) mFPSMin = value;
+    }
+    if (n == 0) return;
+    // VXDebugRenderer::drawNumeric draws the mean of entries 1..n-1 at (10, n * 20 + 10) in bold, and the maximum and
+    // minimum at (10, (n + 1) * 20 + 10) and (10, (n + 2) * 20 + 10), once the debug overlay exists.
+    if (++mFPSCheckCount > 500) {
+        mFPSCheckCount = 0;
+        mFPSMax = 0.0f;
+        mFPSMin = 60.0f;
+    }
+}
+
+// Per-slide bookkeeping.
 
 void VXRenderPartManager::addUpdatedSlide(VXBeamedSlide* slide) {
     if (slide != nullptr) mUpdatedSlides.push_back(slide);
@@ -104,6 +350,44 @@ void VXRenderPartManager::addMessageHandledSlide(VXSlide* slide) { mMessageHandl
 
 void VXRenderPartManager::removeMessageHandledSlide(VXSlide* slide) { mMessageHandledSlides.erase(slide); }
 
+void VXRenderPartManager::removeAllRelatedToSlide(VXSlide* slide) {
+    if (slide == nullptr) return;
+    VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::removeAllRelatedToSlide");
+    // The current animation loses its target and is retired by the next frame.
+    slide->removeAnimation();
+    VXBeamedSlide* beamed = slide->getBeamedSlide();
+    removeUpdatedSlideList(beamed);
+    removeMessageHandledSlide(slide);
+    if (beamed != nullptr) {
+        VXMutex::VXAutolock queueLock(mStartLock, "VXRenderPartManager::removeAllRelatedToSlide");
+        auto queuedForSlide = [beamed](const std::pair<VXBeamedSlide*, VXAnimation*>& entry) {
+            if (entry.first != beamed) return false;
+            // Handed over with the start: nothing else deletes it.
+            if (entry.second->getBeamedSlide() == nullptr) delete entry.second;
+            return true;
+        };
+        mStartQueue.erase(std::remove_if(mStartQueue.begin(), mStartQueue.end(), queuedForSlide), mStartQueue.end());
+    }
+    if (slide == mRootSlide) {
+        mRootSlide = nullptr;
+        mBeamedRoot = nullptr;
+    }
+    if (beamed != nullptr && beamed == mBeamedRoot) mBeamedRoot = nullptr;
+    if (beamed != nullptr && mRendererRoot != nullptr && mRendererRoot == beamed->getProjectionSlide()) {
+        showInRenderer(nullptr);
+    }
+}
+
+void VXRenderPartManager::handleRunSlideAnimation() {
+    if (mMessageHandledSlides.empty()) return;
+    if (mPaused) {
+        // Kept: what their messages prepared starts in the first frame after resume.
+        __android_log_print(ANDROID_LOG_INFO, kTag, "keep message-map : handleRunSlideAnimation called after onPause");
+        return;
+    }
+    for (const auto& entry : mMessageHandledSlides) entry.second->runSlideAnimation();
+    mMessageHandledSlides.clear();
+}
 void VXRenderPartManager::checkUpdateSlideList() {
     if (mUpdatedSlides.empty()) return;
     // A fresh id, so stamps left by invalidations outside the pass (message
@@ -144,9 +428,15 @@ void VXRenderPartManager::clearUpdateSlideList() {
 }
 
 void VXRenderPartManager::requestRender() {
-    // Wallpaper mode wins over external mode; the front-ends that carry the request
-    // to Java (requestRenderGLWallpaper, requestRenderGLExternalSurface,
-    // requestRenderGLSurface) are called here once the surface front-ends exist.
+    mRenderRequests.fetch_add(1, std::memory_order_relaxed);
+    // Wallpaper mode wins over external mode.
+    if (mWallpaperMode) {
+        // requestRenderGLWallpaper() of the wallpaper front-end is called here once the front-ends exist.
+    } else if (mExternalMode) {
+        // requestRenderGLExternalSurface() is called here once the front-ends exist.
+    } else {
+        // requestRenderGLSurface() is called here once the front-ends exist.
+    }
 }
 
 }  // namespace VorlexaAnimation

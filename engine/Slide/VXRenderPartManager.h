@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "Animation/VXAnimationListener.h"
@@ -16,20 +18,44 @@ class VXAnimation;
 class VXBeamedSlide;
 class VXImage;
 class VXMutex;
+class VXProjectionSlide;
 class VXSlide;
 
-// The process-wide frame manager. It owns every running animation from the
-// moment a beamed slide hands it over until it deletes it, keeps the beamed
-// slides that changed in the current frame and the slides that received a
-// message in the current batch, and carries the run-time switches Java sets.
+// The process-wide frame manager. The surface front-ends drive it on the host's
+// GL thread: create, resize, one drawFrame per frame, pause and resume. A frame
+// applies the committed slide messages, starts what they prepared, advances the
+// clock and every animation, resolves each changed slide parents first, lets the
+// renderer update and draw, and asks the host for another frame while anything
+// moves. It owns every running animation from the moment a beamed slide hands it
+// over until it deletes it.
 //
 // The animation lists, the updated-slide list and the message-handled map are
 // GL-thread state. The switches are plain flags written by one thread and read
-// by the GL thread.
+// by the GL thread. "RenderPartMainLock" is held from the start of the frame's
+// animation step to its end, and by pause, resume, setRootSlide and
+// removeAllRelatedToSlide; "Message Handler" comes before it, and nothing posts
+// a message while holding it. The queue of animations started on other threads
+// has its own leaf lock.
 class VXRenderPartManager : public VXAnimationListener {
 public:
     // Created on first use and never destroyed, so nothing runs lock code at exit.
     static VXRenderPartManager* getInstance();
+
+    // Surface life cycle, GL thread (each records the calling thread as the GL thread).
+    void create();
+    void resize(int width, int height, int third);
+    // One frame; committed messages are applied only when handleMessages is set.
+    void drawFrame(bool handleMessages);
+    // Force-ends every running animation and finalises the renderer; committed
+    // messages stay queued.
+    void pause();
+    // The renderer rebuilds its GL objects in the next frame; the next resize
+    // hands it the root again.
+    void resume();
+    bool isPaused() const { return mPaused; }
+    bool isGLThread() const { return mGLThread.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
+    int getWidth() const { return mWidth; }
+    int getHeight() const { return mHeight; }
 
     // The demo scenes pass the manager as a listener; it does nothing with the reports.
     void onAnimationEnd(VXAnimation* animation) override;
@@ -60,7 +86,10 @@ public:
     int getImageCount() const { return static_cast<int>(mTestImages.size()); }
     VXImage* getImage(int index) const;
 
-    // Stores the root; a frame draws only while one is set. Takes "RenderPartMainLock".
+    // Stores the root; a frame draws only while one is set. A root reaches the
+    // renderer with the next resize; a null root leaves it at once (on another
+    // thread than the GL thread, at the start of the next frame). Takes
+    // "RenderPartMainLock".
     void setRootSlide(VXSlide* root);
     VXSlide* getRootSlide() const { return mRootSlide; }
     VXBeamedSlide* getBeamedRoot() const { return mBeamedRoot; }
@@ -69,6 +98,11 @@ public:
     // ignored, so no animation is ever ended or deleted twice.
     void addAnimation(VXAnimation* animation);
     void removeAnimation(VXAnimation* animation);
+    // VXSlide::startAnimation: on the GL thread the beamed slide takes the
+    // animation at once; from another thread it waits for the next frame. False
+    // for an animation that has a target slide or waits already.
+    bool startSlideAnimation(VXBeamedSlide* slide, VXAnimation* animation);
+    size_t getQueuedStartCount() const;
     // Admits the pending additions and force-ends every running animation; they
     // stay listed and ask for their own removal.
     void forceEndAllAnimation();
@@ -86,6 +120,28 @@ public:
     const std::map<VXSlide*, VXSlide*>& getMessageHandledSlides() const { return mMessageHandledSlides; }
     void setImageHandled(bool handled) { mImageHandled = mImageHandled || handled; }
     bool isImageHandled() const { return mImageHandled; }
+    // The slide's destructor, GL thread: the slide leaves every list of the
+    // manager, its animation loses its target, and a root that goes leaves the
+    // manager and the renderer. Takes "RenderPartMainLock".
+    void removeAllRelatedToSlide(VXSlide* slide);
+
+    // Frame steps, GL thread under "RenderPartMainLock".
+    // Attaches what the batch's messages prepared; while paused the slides
+    // wait for the first frame after resume.
+    void handleRunSlideAnimation();
+    // Reads the clock and samples the frame rate.
+    void setTime();
+    // Retires the animations that asked for it, admits the new ones, updates the running ones.
+    void checkAnimationList();
+    // Milliseconds of the UTC day read by the current frame, and the time since the previous one.
+    unsigned int getFrameTime() const { return mFrameTime; }
+    unsigned int getFrameDelta() const { return mFrameDelta; }
+    // The frame-rate history (at most kFPSHistorySize values, oldest first).
+    static constexpr int kFPSHistorySize = 10;
+    int getFPSHistoryCount() const { return mFPSHistoryCount; }
+    float getFPSHistory(int index) const { return mFPSHistory[index]; }
+    float getFPSMax() const { return mFPSMax; }
+    float getFPSMin() const { return mFPSMin; }
 
     // The resolve pass of the frame: the render nodes of the changed slides
     // resolve their render state again, shallower slides first, each node once.
@@ -96,13 +152,24 @@ public:
     // current id was resolved in this pass. 64 bits never wrap.
     uint64_t getResolvePass() const { return mResolvePass.load(std::memory_order_relaxed); }
 
-    // Asks the Java host for one more frame.
+    // Asks the Java host for one more frame; any thread.
     void requestRender();
+    // How often a frame was asked for since the process started.
+    uint64_t getRenderRequestCount() const { return mRenderRequests.load(std::memory_order_relaxed); }
 
 private:
     VXRenderPartManager();
+    void recordGLThread() { mGLThread.store(std::this_thread::get_id(), std::memory_order_relaxed); }
     // Shallower slides first, in registration order within a depth.
     void sortUpdatedSlidesByDepth();
+    // Under the main lock: the animations queued by other threads join their slides.
+    void drainStartQueue();
+    // Takes the retired animations out of the running and pending lists, in one pass each.
+    void takeOutRetired();
+    void sampleFrameRate(int elapsed);
+    void drawFPSOverlay();
+    // The renderer shows the projection slide given, or nothing.
+    void showInRenderer(VXProjectionSlide* root);
 
     bool mUpdateListener = false;
     AAssetManager* mAssetManager = nullptr;
@@ -116,10 +183,30 @@ private:
     std::vector<VXAnimation*> mPendingAdditions;
     std::vector<VXAnimation*> mRemovalBatch;
     std::vector<VXAnimation*> mPendingRemovals;
+    // The removal batch sorted, for the one-pass take-out.
+    std::vector<VXAnimation*> mRetiredSorted;
     bool mTestBedEnabled = false;
+    int mWidth = 0;
+    int mHeight = 0;
     float mFPS = 0.0f;
+    unsigned int mFrameTime = 0;
+    unsigned int mFrameDelta = 0;
+    // The first drawn frame has no previous one to measure from.
+    bool mClockStarted = false;
+    // Five consecutive frame times make one frame-rate sample.
+    unsigned int mSampleCount = 0;
+    uint64_t mSampleSum = 0;
+    float mFPSHistory[kFPSHistorySize] = {};
+    int mFPSHistoryCount = 0;
+    float mFPSMax = 0.0f;
+    float mFPSMin = 60.0f;
+    int mFPSCheckCount = 0;
     VXSlide* mRootSlide = nullptr;
     VXBeamedSlide* mBeamedRoot = nullptr;
+    // What the renderer was last given as its root, so that it never keeps a deleted one.
+    VXProjectionSlide* mRendererRoot = nullptr;
+    // A null root set on another thread: the next frame clears the renderer's root.
+    bool mRendererRootStale = false;
     std::map<VXSlide*, VXSlide*> mMessageHandledSlides;
     VXMutex* mMainLock;
     bool mAnimationEnabled = true;
@@ -128,9 +215,17 @@ private:
     bool mTranslucent = false;
     bool mWallpaperMode = false;
     bool mExternalMode = false;
+    bool mPaused = false;
     bool mImageHandled = false;
     // Read by render nodes made on application threads, written by the GL thread.
     std::atomic<uint64_t> mResolvePass{0};
+    std::atomic<std::thread::id> mGLThread{};
+    std::atomic<uint64_t> mRenderRequests{0};
+    // Animations started on other threads, (slide, animation), drained by the
+    // next frame; a leaf lock, held for nothing but the queue.
+    VXMutex* mStartLock;
+    std::vector<std::pair<VXBeamedSlide*, VXAnimation*>> mStartQueue;
+    std::vector<std::pair<VXBeamedSlide*, VXAnimation*>> mStartWork;
 };
 
 }  // namespace VorlexaAnimation

@@ -10,7 +10,10 @@
 #include "Render/VXTexture.h"
 #include "Render/VXTextureManager.h"
 #include "Slide/VXMessageHandler.h"
+#include "Slide/VXBeamedSlide.h"
+#include "Slide/VXProjectionSlide.h"
 #include "Slide/VXRenderPartManager.h"
+#include "Slide/VXSlide.h"
 #include "VXLogCapture.h"
 
 using namespace VorlexaAnimation;
@@ -128,9 +131,10 @@ TEST(MessageHandler, NamesOfTheCodes) {
 
 TEST(MessageHandler, TouchDownVectorIsFreedAppliedOrDropped) {
     // A targeted one goes to its slide; one without a target is dropped. The
-    // sanitizer build reports the vector if either path leaks it. The target is
-    // never dereferenced while targeted messages only enter the handled map.
-    VXSlide* target = reinterpret_cast<VXSlide*>(static_cast<uintptr_t>(0x1000));
+    // sanitizer build reports the vector if either path leaks it.
+    VXSlide slide;
+    ASSERT_TRUE(slide.initialize(nullptr, VXRect(0, 0, 10, 10), VXColor(), nullptr));
+    VXSlide* target = &slide;
     VXMessage applied(target, SM_SET_DEFORM_TOUCH_DOWN, VXMessage::fromPointer(new VXVector3(1, 2, 0)));
     VXMessage dropped(nullptr, SM_SET_DEFORM_TOUCH_DOWN, VXMessage::fromPointer(new VXVector3(3, 4, 0)));
     handler()->sendMessage(applied);
@@ -141,6 +145,11 @@ TEST(MessageHandler, TouchDownVectorIsFreedAppliedOrDropped) {
     const std::map<VXSlide*, VXSlide*>& handled = VXRenderPartManager::getInstance()->getMessageHandledSlides();
     ASSERT_EQ(1u, handled.size());
     EXPECT_EQ(target, handled.begin()->first);
+    // The slide read the point before the handler freed it.
+    const VXSlideOutfit* outfit = slide.getBeamedSlide()->getProjectionSlide()->getOutfit();
+    EXPECT_TRUE(outfit->mHoldDeformFlag);
+    EXPECT_EQ(1.0f, outfit->mHoldDeformPoint.x);
+    EXPECT_EQ(2.0f, outfit->mHoldDeformPoint.y);
     VXRenderPartManager::getInstance()->removeMessageHandledSlide(target);
 }
 

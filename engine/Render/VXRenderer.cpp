@@ -1,0 +1,186 @@
+#include "Render/VXRenderer.h"
+
+#include <GLES2/gl2.h>
+#include <android/log.h>
+
+#include <cstring>
+
+#include "Render/VXCommonShaderVariables.h"
+#include "Render/VXProgramManager.h"
+#include "Render/VXRenderScene.h"
+#include "Render/VXTextureManager.h"
+#include "Render/VXViewport.h"
+#include "Slide/VXProjectionSlide.h"
+#include "Slide/VXRenderPartManager.h"
+
+namespace VorlexaAnimation {
+
+namespace {
+
+const char* const kTag = "VorlexaAnimation";
+const char* const kDashes = "-----------------------------------";
+
+// A driver may answer null (no context, an error): it counts as empty.
+const char* glText(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text != nullptr ? reinterpret_cast<const char*>(text) : "";
+}
+
+}  // namespace
+
+VXRenderScene* VXRenderer::mBackScene = nullptr;
+VXVector2 VXRenderer::mViewSize(0.0f, 0.0f);
+VXVector2 VXRenderer::mTouchPosition(1.0f, 0.0f);
+bool VXRenderer::mRequestedRestore = false;
+bool VXRenderer::mRequestedFinalize = false;
+bool VXRenderer::mInitialized = false;
+bool VXRenderer::mProgramsRebuilt = false;
+bool VXRenderer::mIsVideoCore = false;
+bool VXRenderer::mIsAdreno = false;
+bool VXRenderer::mIsMali = false;
+bool VXRenderer::mIsSGX = false;
+bool VXRenderer::mIsTegra = false;
+VXMatrix VXRenderer::mCameraWorld;
+VXMatrix VXRenderer::mCameraView;
+VXMatrix VXRenderer::mCameraProjection;
+
+VXGPUFamily VXRenderer::detectGPUFamily(const char* renderer) {
+    if (renderer == nullptr) return VX_GPU_UNKNOWN;
+    // The search order decides, not the position in the string.
+    static const struct {
+        const char* name;
+        VXGPUFamily family;
+    } kFamilies[] = {
+        {"VideoCore", VX_GPU_VIDEOCORE}, {"Adreno", VX_GPU_ADRENO}, {"Mali", VX_GPU_MALI},
+        {"SGX", VX_GPU_SGX},             {"Tegra", VX_GPU_TEGRA},
+    };
+    for (const auto& entry : kFamilies) {
+        if (std::strstr(renderer, entry.name) != nullptr) return entry.family;
+    }
+    return VX_GPU_UNKNOWN;
+}
+
+void VXRenderer::initialize() {
+    const char* vendor = glText(GL_VENDOR);
+    const char* renderer = glText(GL_RENDERER);
+    const char* version = glText(GL_VERSION);
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s", kDashes);
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "GPU Vendor: %s", vendor);
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "GPU Renderer: %s", renderer);
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "GPU Version: %s", version);
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s", kDashes);
+
+    // Flags of an earlier initialize stay set.
+    switch (detectGPUFamily(renderer)) {
+        case VX_GPU_VIDEOCORE:
+            mIsVideoCore = true;
+            break;
+        case VX_GPU_ADRENO:
+            mIsAdreno = true;
+            break;
+        case VX_GPU_MALI:
+            mIsMali = true;
+            break;
+        case VX_GPU_SGX:
+            mIsSGX = true;
+            break;
+        case VX_GPU_TEGRA:
+            mIsTegra = true;
+            break;
+        case VX_GPU_UNKNOWN:
+            break;
+    }
+
+    // The particle renderer is initialised here (VXParticleRenderer::initialize) once particles exist.
+    if (mInitialized) {
+        // A new context: the names of the old one would hit new objects if deleted.
+        VXProgramManager::getInstance()->restore();
+        mProgramsRebuilt = true;
+        mRequestedRestore = true;
+    } else {
+        VXProgramManager::getInstance()->create();
+    }
+    // The capture manager is initialised here (VXSlideCapture::initialize) once captures exist.
+    VXViewport::initialize();
+    // The debug overlay is initialised here (VXDebugRenderer::initialize) once it exists.
+    VXTextureManager::initialize();
+
+    delete mBackScene;
+    mBackScene = new VXRenderScene();
+    mInitialized = true;
+}
+
+void VXRenderer::finalize() {
+    delete mBackScene;
+    mBackScene = nullptr;
+    mRequestedFinalize = true;
+}
+
+void VXRenderer::resize(int width, int height) {
+    VXViewport::resize(static_cast<float>(width), static_cast<float>(height));
+    VXCommonShaderVariables* shared = VXCommonShaderVariables::getInstance();
+    shared->setScreenSize(static_cast<float>(width), static_cast<float>(height));
+    shared->setTime(0.0f);
+    mViewSize = VXVector2(static_cast<float>(width), static_cast<float>(height));
+}
+
+void VXRenderer::restore() { mRequestedRestore = true; }
+
+void VXRenderer::setRootSlide(VXProjectionSlide* root) {
+    if (root != nullptr) {
+        root->initialize();
+        root->setAbsoluteRoot();
+    }
+    if (mBackScene == nullptr) mBackScene = new VXRenderScene();
+    mBackScene->buildRenderPatches(root);
+}
+
+void VXRenderer::requestRender() {
+    if (mBackScene != nullptr) mBackScene->requestBuild();
+}
+
+void VXRenderer::updateScene(float frameTime) {
+    (void)frameTime;
+    mRequestedFinalize = false;
+    if (mRequestedRestore) {
+        VXViewport::restore();
+        // The particle renderer is finalised and initialised again here once particles exist.
+        // Capture targets are dropped here (VXSlideCapture::finalize) once captures exist.
+        if (!mProgramsRebuilt) VXProgramManager::getInstance()->restore();
+        // Model textures are uploaded again here (VXModelManager::restore) once 3D models exist.
+        VXTextureManager::restore();
+        if (mBackScene != nullptr) mBackScene->requestBuild();
+        mRequestedRestore = false;
+    }
+    mProgramsRebuilt = false;
+    VXCommonShaderVariables::getInstance()->addTimeDelta(kShaderClockStep);
+    // The debug overlay updates here (VXDebugRenderer::update) once it exists.
+    VXViewport::update();
+    setCamera();
+    if (mBackScene != nullptr) mBackScene->updateFrame();
+    // The particle renderer updates here (VXParticleRenderer::update) once particles exist.
+    VXProgramManager::getInstance()->update();
+    // Queued captures are drawn here (VXSlideCapture::update), before the frame, once captures exist.
+    VXTextureManager::update();
+}
+
+void VXRenderer::renderScene() {
+    const bool translucent = VXRenderPartManager::getInstance()->isTranslucent();
+    glClearColor(0.0f, 0.0f, 0.0f, translucent ? 0.0f : 1.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (mBackScene != nullptr) mBackScene->renderFrame();
+    // Particles are drawn here (VXParticleRenderer::defferedRender) once particles exist.
+    // The debug overlay is drawn here (VXDebugRenderer::render) once it exists.
+    glDisable(GL_STENCIL_TEST);
+}
+
+void VXRenderer::setCamera() {
+    mCameraWorld = VXMatrix();
+    mCameraView = VXMatrix();
+    mCameraProjection = VXViewport::getProjection();
+    // The particle renderer takes the three matrices here (setWorldMatrix, setViewMatrix,
+    // setProjectionMatrix) once particles exist.
+}
+
+}  // namespace VorlexaAnimation

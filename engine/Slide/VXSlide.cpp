@@ -1,0 +1,833 @@
+#include "Slide/VXSlide.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <new>
+
+#include <android/log.h>
+
+#include "Animation/VXAnimationSet.h"
+#include "Animation/VXBasicAnimation.h"
+#include "BaseType/VXImage.h"
+#include "BaseType/VXMutex.h"
+#include "Mathematics/VXQuaternion.h"
+#include "Slide/VXBeamedSlide.h"
+#include "Slide/VXMessageHandler.h"
+#include "Slide/VXProjectionSlide.h"
+#include "Slide/VXRenderPartManager.h"
+#include "Slide/VXSlideForInitProperty.h"
+
+namespace VorlexaAnimation {
+
+namespace {
+
+const char* const kTag = "VorlexaAnimation";
+
+typedef VXPropertyAnimation::PropertyAnimationType PropertyType;
+
+// Java gives rotations as Euler angles in degrees; w is ignored.
+VXVector4 quaternionOfDegrees(const VXVector4& degrees) {
+    VXQuaternion q;
+    q.setEuler(VXVector3(degrees.x * 3.141592f / 180.0f, degrees.y * 3.141592f / 180.0f,
+                         degrees.z * 3.141592f / 180.0f));
+    return VXVector4(q);
+}
+
+// The integer part of a float from Java, 0 when it has none in range.
+int truncatedMode(float value) {
+    return (value > -2147483520.0f && value < 2147483520.0f) ? static_cast<int>(value) : 0;
+}
+
+template <typename Value, Value (VXBaseSlide::*Get)() const>
+VXUnionProperty readValue(const VXBaseSlide& slide) {
+    return VXUnionProperty((slide.*Get)());
+}
+
+template <typename Value, auto Set>
+void writeValue(VXBeamedSlide& slide, const VXUnionProperty& property) {
+    Value value{};
+    property.get(value);
+    (slide.*Set)(value);
+}
+
+// One row per property type: the message that carries its implicit change,
+// how its value is read from a slide (model, drawn copy or initial values),
+// and how the model's value is copied to the drawn copy.
+struct ImplicitProperty {
+    int code;
+    VXUnionProperty (*read)(const VXBaseSlide& slide);
+    void (*write)(VXBeamedSlide& slide, const VXUnionProperty& value);
+};
+
+#define VX_PROPERTY(code, Value, getter, setter) \
+    { code, readValue<Value, &VXBaseSlide::getter>, writeValue<Value, &setter> }
+
+constexpr ImplicitProperty kImplicitProperties[VXSlide::kImplicitTypeCount] = {
+    {SM_SET_ROOT_SLIDE, nullptr, nullptr},  // NONE, refused before posting
+    VX_PROPERTY(SM_SET_REGION, VXRect, getRegion, VXBeamedSlide::setRegion),
+    VX_PROPERTY(SM_SET_BOUND, VXRect, getBounds, VXBaseSlide::setBounds),
+    VX_PROPERTY(SM_SET_POSITION, VXPoint, getPosition, VXBaseSlide::setPosition),
+    VX_PROPERTY(SM_SET_PIVOT_POINT, VXPoint, getPivotPoint, VXBaseSlide::setPivotPoint),
+    VX_PROPERTY(SM_SET_ZPOSITION, float, getZPosition, VXBaseSlide::setZPosition),
+    VX_PROPERTY(SM_SET_ROTATION, VXVector4, getRotation, VXBaseSlide::setRotation),
+    VX_PROPERTY(SM_SET_SCALE, VXVector3, getScale, VXBaseSlide::setScale),
+    VX_PROPERTY(SM_SET_BG_COLOR, VXColor, getBgColor, VXBaseSlide::setBgColor),
+    VX_PROPERTY(SM_SET_OPACITY, float, getOpacity, VXBaseSlide::setOpacity),
+    VX_PROPERTY(SM_SET_CORNER_RADIUS, float, getCornerRadius, VXBaseSlide::setCornerRadius),
+    VX_PROPERTY(SM_SET_BORDER_WIDTH, float, getBorderWidth, VXBaseSlide::setBorderWidth),
+    VX_PROPERTY(SM_SET_BORDER_COLOR, VXColor, getBorderColor, VXBaseSlide::setBorderColor),
+    VX_PROPERTY(SM_SET_SHADOW_RADIUS, float, getShadowRadius, VXBaseSlide::setShadowRadius),
+    VX_PROPERTY(SM_SET_SHADOW_COLOR, VXColor, getShadowColor, VXBaseSlide::setShadowColor),
+    VX_PROPERTY(SM_SET_SHADOW_OPACITY, float, getShadowOpacity, VXBaseSlide::setShadowOpacity),
+    VX_PROPERTY(SM_SET_SHADOW_OFFSET, VXPoint, getShadowOffset, VXBaseSlide::setShadowOffset),
+    VX_PROPERTY(SM_SET_TEXTURE_REGION, VXRect, getTextureRegion, VXBaseSlide::setTextureRegion),
+    VX_PROPERTY(SM_SET_BACKFACE_TEXTURE_REGION, VXRect, getBackFaceTextureRegion,
+                VXBaseSlide::setBackFaceTextureRegion),
+    VX_PROPERTY(SM_SET_LIGHT_RADIUS, float, getLightRadius, VXBaseSlide::setLightRadius),
+    VX_PROPERTY(SM_SET_LIGHT_COLOR, VXColor, getLightColor, VXBaseSlide::setLightColor),
+    VX_PROPERTY(SM_SET_LIGHT_OPACITY, float, getLightOpacity, VXBaseSlide::setLightOpacity),
+    VX_PROPERTY(SM_SET_LIGHT_ANGLE, float, getLightAngle, VXBaseSlide::setLightAngle),
+    VX_PROPERTY(SM_SET_LIGHT_OFFSET, VXPoint, getLightOffset, VXBaseSlide::setLightOffset),
+    VX_PROPERTY(SM_SET_LIGHT_POWER, float, getLightPower, VXBaseSlide::setLightPower),
+    VX_PROPERTY(SM_SET_IMAGESCALE_REGION, VXRect, getTextureScaleFitRegion, VXBaseSlide::setTextureScaleFitRegion),
+    {SM_SET_ROTATION_FROM, nullptr, nullptr},  // a rotation and a position animation, never a copy
+    VX_PROPERTY(SM_SET_DEFORM_RATIO, VXVector3, getDeformRatio, VXBaseSlide::setDeformRatio),
+    VX_PROPERTY(SM_SET_RTE_RATIO, VXVector3, getRTERatio, VXBaseSlide::setRTERatio),
+    VX_PROPERTY(SM_SET_MODEL_POSITION, VXVector3, getModelPosition, VXBaseSlide::setModelPosition),
+    VX_PROPERTY(SM_SET_MODEL_ROTATION, VXVector4, getModelRotation, VXBaseSlide::setModelRotation),
+    VX_PROPERTY(SM_SET_MODEL_SCALE, VXVector3, getModelScale, VXBaseSlide::setModelScale),
+    {SM_SET_ROOT_SLIDE, nullptr, nullptr},  // PARTICLE_SCALE: code 0 changes nothing on a slide
+};
+
+#undef VX_PROPERTY
+
+// The property type a copy-or-animate code carries; 0 for every other code.
+std::array<int, SM_MSG_COUNT> buildTypeOfCode() {
+    std::array<int, SM_MSG_COUNT> types{};
+    for (int type = 1; type < VXSlide::kImplicitTypeCount; ++type) {
+        if (kImplicitProperties[type].read != nullptr) types[kImplicitProperties[type].code] = type;
+    }
+    return types;
+}
+
+// Built at load from the constant table above.
+const std::array<int, SM_MSG_COUNT> kTypeOfCode = buildTypeOfCode();
+
+int typeOfCode(int code) { return (code >= 0 && code < SM_MSG_COUNT) ? kTypeOfCode[code] : 0; }
+
+// The codes that always copy one discrete property, from SM_SET_CLIP_SUBSLIDE on.
+typedef void (*CopyProperty)(const VXSlide& model, VXBeamedSlide& beamed);
+
+constexpr CopyProperty kCopyCodes[] = {
+    [](const VXSlide& m, VXBeamedSlide& b) { b.setClipSubSlide(m.getClipSubSlide()); },
+    [](const VXSlide& m, VXBeamedSlide& b) { b.setHidden(m.getHidden()); },
+    [](const VXSlide& m, VXBeamedSlide& b) { b.setZOrderType(m.getZOrderType()); },
+    [](const VXSlide& m, VXBeamedSlide& b) { b.setDeformType(m.getDeformType()); },
+    [](const VXSlide& m, VXBeamedSlide& b) { b.setDeformDirection(m.getDeformDirection()); },
+    [](const VXSlide& m, VXBeamedSlide& b) { b.setOrthogonal(m.getOrthogonal()); },
+    [](const VXSlide& m, VXBeamedSlide& b) { b.setCustomRTE(m.getCustomRTE()); },
+    [](const VXSlide& m, VXBeamedSlide& b) { b.setHoldOpacity(m.getHoldOpacity()); },
+    [](const VXSlide& m, VXBeamedSlide& b) { b.setHoldScale(m.getHoldScale()); },
+    [](const VXSlide& m, VXBeamedSlide& b) {
+        b.setCapture(m.getCapture());
+        // VXSlideCapture::start or stop with b's render node, by the model's flag, once captures exist.
+    },
+    [](const VXSlide& m, VXBeamedSlide& b) { b.setBlendType(m.getBlendType()); },
+    [](const VXSlide& m, VXBeamedSlide& b) { b.setAntiAliasing(m.getAntiAliasing()); },
+    [](const VXSlide& m, VXBeamedSlide& b) { b.setRTEffectType(m.getRTEffectType()); },
+    [](const VXSlide& m, VXBeamedSlide& b) { b.setImageScaleType(m.getImageScaleType()); },
+    nullptr,  // SM_SET_IMAGESCALE_REGION copies or animates
+    [](const VXSlide& m, VXBeamedSlide& b) { b.setLightType(m.getLightType()); },
+};
+
+CopyProperty copyOfCode(int code) {
+    const int index = code - SM_SET_CLIP_SUBSLIDE;
+    const int count = static_cast<int>(sizeof(kCopyCodes) / sizeof(kCopyCodes[0]));
+    return (index >= 0 && index < count) ? kCopyCodes[index] : nullptr;
+}
+
+void applyTiming(VXAnimation* animation, const VXSlide::ImplicitTiming& row, bool withInterpolator) {
+    if (withInterpolator) animation->setInterpolator(static_cast<VXAnimation::InterpolatorType>(row.interpolator));
+    animation->mDuration = static_cast<unsigned int>(row.duration);
+    // -1 stays: it repeats for ever.
+    animation->mRepeatCount = static_cast<unsigned int>(row.repeatCount);
+    animation->mStartOffset = static_cast<unsigned int>(row.startOffset);
+    animation->mAutoReverse = row.autoReverse != 0;
+}
+
+// The set plays the batch's longest timing, compared unsigned.
+void widenTiming(VXAnimationSet* set, const VXAnimation* animation) {
+    set->mDuration = std::max(set->mDuration, animation->mDuration);
+    set->mRepeatCount = std::max(set->mRepeatCount, animation->mRepeatCount);
+    set->mStartOffset = std::max(set->mStartOffset, animation->mStartOffset);
+}
+
+}  // namespace
+
+VXSlide::VXSlide() : VXSlide(0) {}
+
+VXSlide::VXSlide(int slideType)
+    : mSlideType(slideType), mSlideLock(new VXMutex("SlideLock")), mInitHolder(new VXSlideForInitProperty()) {}
+
+VXSlide::~VXSlide() {
+    VXRenderPartManager::getInstance()->removeAllRelatedToSlide(this);
+    // Never handed over: nothing else will delete them.
+    delete mExplicitClone;
+    mExplicitClone = nullptr;
+    delete mImplicitSet;
+    mImplicitSet = nullptr;
+    deleteRetiredClones();
+    if (mParent != nullptr) removeFromSuperSlide();
+    {
+        VXMutex::VXAutolock lock(getBaseSlideLock(), "VXSlide::~VXSlide");
+        for (VXBaseSlide* child : mSubSlides) child->setParent(nullptr);
+        mSubSlides.clear();
+    }
+    delete mSlideLock;
+    delete mBeamedSlide;
+    delete mInitHolder;
+}
+
+void VXSlide::addChangePropery(PropertyChangeType) {}
+
+bool VXSlide::initialize(VXSlide* parent, const VXRect& region, const VXColor& bgColor, VXImage* image) {
+    bool initialized;
+    {
+        VXMutex::VXAutolock lock(mSlideLock, "VXSlide::initialize");
+        if (mBeamedSlide != nullptr) return false;
+        mRegion = region;
+        mBgColor = bgColor;
+        updateGeometryByRegion();
+        // The beamed slide copies the model; it joins the beamed tree below.
+        mBeamedSlide = new VXBeamedSlide();
+        initialized = mBeamedSlide->initialize(nullptr, this, image,
+                                               static_cast<VXBeamedSlide::SlideType>(mSlideType));
+    }
+    if (parent != nullptr) {
+        // The beamed tree is the GL thread's: from another thread the slide joins it by message.
+        if (VXRenderPartManager::getInstance()->isGLThread()) {
+            if (parent->attachModelChild(this, -1)) parent->addSlide(this);
+        } else {
+            parent->addModelSlide(this);
+        }
+    }
+    return initialized;
+}
+
+void VXSlide::destroySlide(VXSlide* slide) {
+    if (slide == nullptr) return;
+    VXMessage message(nullptr, SM_FREE_SLIDE, VXMessage::fromPointer(slide));
+    VXMessageHandler::getInstance()->sendMessage(message);
+}
+
+int VXSlide::getSlideType() const { return mBeamedSlide != nullptr ? mBeamedSlide->getSlideType() : -1; }
+
+bool VXSlide::isAnimating() const { return mBeamedSlide != nullptr && mBeamedSlide->isAnimating(); }
+
+VXRect VXSlide::getModelRegion() const {
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::getModelRegion");
+    return mRegion;
+}
+
+void VXSlide::post(int code, intptr_t arg1, int arg2) {
+    VXMessage message(this, code, arg1, arg2);
+    VXMessageHandler::getInstance()->sendMessage(message);
+}
+
+template <typename Field, typename Value>
+void VXSlide::writeModel(Field& field, const Value& value) {
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::writeModel");
+    field = value;
+}
+
+// A frame landing between the write and the post still finds the new value.
+template <typename Field, typename Value>
+void VXSlide::writeAndPost(Field& field, const Value& value, int code) {
+    writeModel(field, value);
+    post(code);
+}
+
+template <typename Field, typename Value>
+void VXSlide::writeInit(Field& field, const Value& value, int type) {
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::init");
+    field = value;
+    mInitSet |= uint64_t(1) << type;
+}
+
+bool VXSlide::hasInitValue(int type) const {
+    if (type < 0 || type >= kImplicitTypeCount) return false;
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::hasInitValue");
+    return (mInitSet >> type) & 1u;
+}
+
+// Posting setters.
+void VXSlide::setDeformDirection(SlideDeformDirection direction) {
+    writeAndPost(mDeformDirection, direction, SM_SET_DEFORM_DIRECTION);
+}
+void VXSlide::setDeformType(SlideDeformType type) { writeAndPost(mDeformType, type, SM_SET_DEFORM_TYPE); }
+void VXSlide::setZOrderType(SlideZOrderType type) { writeAndPost(mZOrderType, type, SM_SET_ZORDER_TYPE); }
+void VXSlide::setBlendType(SlideBlendType type) { writeAndPost(mBlendType, type, SM_SET_BLEND_TYPE); }
+void VXSlide::setAntiAliasing(bool antiAliasing) {
+    writeAndPost(mAntiAliasing, antiAliasing, SM_SET_ANTI_ALIASING);
+}
+void VXSlide::setRTEffectType(SlideRTEffectType type) { writeAndPost(mRTEffectType, type, SM_SET_RT_EFFECT_TYPE); }
+void VXSlide::setImageScaleType(SlideImageScaleType type) {
+    writeAndPost(mImageScaleType, type, SM_SET_IMAGESCALE_TYPE);
+}
+void VXSlide::setOrthogonal(bool orthogonal) { writeAndPost(mOrthogonal, orthogonal, SM_SET_ORTHOGONAL); }
+void VXSlide::setCustomRTE(bool customRTE) { writeAndPost(mCustomRTE, customRTE, SM_SET_CUSTOM_RTE); }
+void VXSlide::setHidden(bool hidden) { writeAndPost(mHidden, hidden, SM_SET_HIDDEN); }
+void VXSlide::setHoldOpacity(bool holdOpacity) { writeAndPost(mHoldOpacity, holdOpacity, SM_SET_HOLD_OPACITY); }
+void VXSlide::setHoldScale(bool holdScale) { writeAndPost(mHoldScale, holdScale, SM_SET_HOLD_SCALE); }
+void VXSlide::setCapture(bool capture) { writeAndPost(mCapture, capture, SM_SET_CAPTURE); }
+void VXSlide::setClipSubSlide(bool clip) { writeAndPost(mClipSubSlide, clip, SM_SET_CLIP_SUBSLIDE); }
+void VXSlide::setLightType(const int& type) { writeAndPost(mLightType, type, SM_SET_LIGHT_TYPE); }
+void VXSlide::setImage(VXImage* image) { writeAndPost(mImage, image, SM_SET_IMAGE); }
+void VXSlide::setBackFaceImage(VXImage* image) { writeAndPost(mBackFaceImage, image, SM_SET_BACKFACE_IMAGE); }
+void VXSlide::setBackFaceImageFlip(bool flip) {
+    writeAndPost(mBackFaceImageFlip, flip, SM_SET_BACKFACE_IMAGE_FLIP);
+}
+void VXSlide::setBackFaceImageClear(bool clear) {
+    writeAndPost(mBackFaceImageClear, clear, SM_SET_BACKFACE_IMAGE_CLEAR);
+}
+
+void VXSlide::setDeformRatio(const VXVector3& ratio) {
+    bool touchDown;
+    {
+        VXMutex::VXAutolock lock(mSlideLock, "VXSlide::setDeformRatio");
+        touchDown = (mDeformType == VX_DEFORM_MATH_PAGE || mDeformType == VX_DEFORM_MATH_BOOK) && ratio.z == 0.0f;
+        VXBaseSlide::setDeformRatio(ratio);
+    }
+    if (!touchDown) return;
+    // The message handler deletes the copy once the message is applied or dropped.
+    VXVector3* point = new (std::nothrow) VXVector3(ratio);
+    if (point != nullptr) post(SM_SET_DEFORM_TOUCH_DOWN, VXMessage::fromPointer(point));
+}
+
+void VXSlide::setRTERatio(const VXVector3& ratio) {
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::setRTERatio");
+    VXBaseSlide::setRTERatio(ratio);
+}
+
+// Model setters that post nothing.
+void VXSlide::setRegion(const VXRect& region) {
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::setRegion");
+    VXBaseSlide::setRegion(region);
+}
+void VXSlide::setBounds(const VXRect& bounds) {
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::setBounds");
+    VXBaseSlide::setBounds(bounds);
+}
+void VXSlide::setPosition(const VXPoint& position) {
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::setPosition");
+    VXBaseSlide::setPosition(position);
+}
+void VXSlide::setPivotPoint(const VXPoint& pivot) {
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::setPivotPoint");
+    VXBaseSlide::setPivotPoint(pivot);
+}
+void VXSlide::setZPosition(float z) { writeModel(mZPosition, z); }
+void VXSlide::setScale(const VXVector3& scale) { writeModel(mScale, scale); }
+void VXSlide::setBgColor(const VXColor& color) { writeModel(mBgColor, color); }
+void VXSlide::setOpacity(float opacity) { writeModel(mOpacity, opacity); }
+void VXSlide::setCornerRadius(float radius) { writeModel(mCornerRadius, radius); }
+void VXSlide::setBorderWidth(float width) { writeModel(mBorderWidth, width); }
+void VXSlide::setBorderColor(const VXColor& color) { writeModel(mBorderColor, color); }
+void VXSlide::setShadowColor(const VXColor& color) { writeModel(mShadowColor, color); }
+void VXSlide::setShadowRadius(float radius) { writeModel(mShadowRadius, radius); }
+void VXSlide::setShadowOffset(const VXPoint& offset) { writeModel(mShadowOffset, offset); }
+void VXSlide::setShadowOpacity(float opacity) { writeModel(mShadowOpacity, opacity); }
+void VXSlide::setLightOpacity(float opacity) { writeModel(mLightOpacity, opacity); }
+void VXSlide::setLightColor(const VXColor& color) { writeModel(mLightColor, color); }
+void VXSlide::setLightOffset(const VXPoint& offset) { writeModel(mLightOffset, offset); }
+void VXSlide::setLightRadius(float radius) { writeModel(mLightRadius, radius); }
+void VXSlide::setLightAngle(float angle) { writeModel(mLightAngle, angle); }
+void VXSlide::setLightPower(float power) { writeModel(mLightPower, power); }
+void VXSlide::setTextureRegion(const VXRect& region) { writeModel(mTextureRegion, region); }
+void VXSlide::setBackFaceTextureRegion(const VXRect& region) { writeModel(mBackFaceTextureRegion, region); }
+void VXSlide::setTextureScaleFitRegion(const VXRect& region) { writeModel(mTextureScaleFitRegion, region); }
+void VXSlide::setModelPosition(const VXVector3& position) { writeModel(mModelPosition, position); }
+void VXSlide::setModelScale(const VXVector3& scale) { writeModel(mModelScale, scale); }
+void VXSlide::setRotation(const VXVector4& degrees) { writeModel(mRotation, quaternionOfDegrees(degrees)); }
+void VXSlide::setModelRotation(const VXVector4& degrees) {
+    writeModel(mModelRotation, quaternionOfDegrees(degrees));
+}
+
+void VXSlide::setRotationFrom(const VXVector4& from, const VXVector4& to) {
+    const VXVector4 toRotation = quaternionOfDegrees(to);
+    const VXVector4 fromRotation = quaternionOfDegrees(from);
+    const int mode = truncatedMode(to.w);
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::setRotationFrom");
+    mRotationFromMode = mode;
+    mRotation = toRotation;
+    mRotationFrom = fromRotation;
+}
+
+// Initial values, stored straight into the holder's fields.
+void VXSlide::initRegion(const VXRect& region) { writeInit(mInitHolder->mRegion, region, VXPropertyAnimation::REGION); }
+void VXSlide::initPosition(const VXPoint& position) {
+    writeInit(mInitHolder->mPosition, position, VXPropertyAnimation::POSITION);
+}
+void VXSlide::initPivotPoint(const VXPoint& pivot) {
+    writeInit(mInitHolder->mPivotPoint, pivot, VXPropertyAnimation::PIVOT_POINT);
+}
+void VXSlide::initZPosition(float z) { writeInit(mInitHolder->mZPosition, z, VXPropertyAnimation::ZPOSITION); }
+void VXSlide::initRotation(const VXVector4& degrees) {
+    writeInit(mInitHolder->mRotation, quaternionOfDegrees(degrees), VXPropertyAnimation::ROTATION);
+}
+void VXSlide::initScale(const VXVector3& scale) { writeInit(mInitHolder->mScale, scale, VXPropertyAnimation::SCALE); }
+void VXSlide::initBgColor(const VXColor& color) {
+    writeInit(mInitHolder->mBgColor, color, VXPropertyAnimation::BG_COLOR);
+}
+void VXSlide::initOpacity(float opacity) {
+    writeInit(mInitHolder->mOpacity, opacity, VXPropertyAnimation::OPACITY);
+}
+void VXSlide::initCornerRadius(float radius) {
+    writeInit(mInitHolder->mCornerRadius, radius, VXPropertyAnimation::CORNER_RADIUS);
+}
+void VXSlide::initBorderWidth(float width) {
+    writeInit(mInitHolder->mBorderWidth, width, VXPropertyAnimation::BORDER_WIDTH);
+}
+void VXSlide::initBorderColor(const VXColor& color) {
+    writeInit(mInitHolder->mBorderColor, color, VXPropertyAnimation::BORDER_COLOR);
+}
+void VXSlide::initShadowRadius(float radius) {
+    writeInit(mInitHolder->mShadowRadius, radius, VXPropertyAnimation::SHADOW_RADIUS);
+}
+void VXSlide::initShadowColor(const VXColor& color) {
+    writeInit(mInitHolder->mShadowColor, color, VXPropertyAnimation::SHADOW_COLOR);
+}
+void VXSlide::initShadowOpacity(float opacity) {
+    writeInit(mInitHolder->mShadowOpacity, opacity, VXPropertyAnimation::SHADOW_OPACITY);
+}
+void VXSlide::initShadowOffset(const VXPoint& offset) {
+    writeInit(mInitHolder->mShadowOffset, offset, VXPropertyAnimation::SHADOW_OFFSET);
+}
+void VXSlide::initTextureRegion(const VXRect& region) {
+    writeInit(mInitHolder->mTextureRegion, region, VXPropertyAnimation::TEXTURE_REGION);
+}
+void VXSlide::initBackFaceTextureRegion(const VXRect& region) {
+    writeInit(mInitHolder->mBackFaceTextureRegion, region, VXPropertyAnimation::BACKFACE_TEXTURE_REGION);
+}
+void VXSlide::initLightRadius(float radius) {
+    writeInit(mInitHolder->mLightRadius, radius, VXPropertyAnimation::LIGHT_RADIUS);
+}
+void VXSlide::initLightColor(const VXColor& color) {
+    writeInit(mInitHolder->mLightColor, color, VXPropertyAnimation::LIGHT_COLOR);
+}
+void VXSlide::initLightOpacity(float opacity) {
+    writeInit(mInitHolder->mLightOpacity, opacity, VXPropertyAnimation::LIGHT_OPACITY);
+}
+void VXSlide::initLightAngle(float angle) {
+    writeInit(mInitHolder->mLightAngle, angle, VXPropertyAnimation::LIGHT_ANGLE);
+}
+void VXSlide::initLightOffset(const VXPoint& offset) {
+    writeInit(mInitHolder->mLightOffset, offset, VXPropertyAnimation::LIGHT_OFFSET);
+}
+void VXSlide::initLightPower(float power) {
+    writeInit(mInitHolder->mLightPower, power, VXPropertyAnimation::LIGHT_POWER);
+}
+void VXSlide::initTextureScaleFitRegion(const VXRect& region) {
+    writeInit(mInitHolder->mTextureScaleFitRegion, region, VXPropertyAnimation::TEXTURE_SCALEFIT_REGION);
+}
+void VXSlide::initDeformRatio(const VXVector3& ratio) {
+    writeInit(mInitHolder->mDeformRatio, ratio, VXPropertyAnimation::DEFORM_RATIO);
+}
+void VXSlide::initRTERatio(const VXVector3& ratio) {
+    writeInit(mInitHolder->mRTERatio, ratio, VXPropertyAnimation::RTE_RATIO);
+}
+void VXSlide::initModelPosition(const VXVector3& position) {
+    writeInit(mInitHolder->mModelPosition, position, VXPropertyAnimation::MODEL_POSITION);
+}
+void VXSlide::initModelRotation(const VXVector4& degrees) {
+    writeInit(mInitHolder->mModelRotation, quaternionOfDegrees(degrees), VXPropertyAnimation::MODEL_ROTATION);
+}
+void VXSlide::initModelScale(const VXVector3& scale) {
+    writeInit(mInitHolder->mModelScale, scale, VXPropertyAnimation::MODEL_SCALE);
+}
+
+void VXSlide::setImplicitAnimationListenerInfo(VXAnimationListener* listener, unsigned int id) {
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::setImplicitAnimationListenerInfo");
+    mListener = listener;
+    mListenerID = id;
+}
+
+// Model tree.
+
+bool VXSlide::attachModelChild(VXSlide* child, int index) {
+    if (child == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::addSubSlide : slide is NULL !!!");
+        return false;
+    }
+    if (isSelfOrAncestor(child)) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag,
+                            "VXSlide::addSubSlide : a slide cannot hold itself or an ancestor !!!");
+        return false;
+    }
+    // The old parent's beamed slide lets the child go by its own message first.
+    VXSlide* oldParent = static_cast<VXSlide*>(child->getParent());
+    if (oldParent != nullptr && oldParent != this) oldParent->removeModelSlide(child);
+    bool added;
+    {
+        VXMutex::VXAutolock lock(mSlideLock, "VXSlide::addModelSlide");
+        added = index < 0 ? VXBaseSlide::addSubSlide(child) : VXBaseSlide::insertSubSlide(index, child);
+    }
+    if (!added) __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::addSubSlide : failed to add slide!!!");
+    return added;
+}
+
+void VXSlide::addModelSlide(VXSlide* child) {
+    if (attachModelChild(child, -1)) post(SM_ADD_SLIDE, VXMessage::fromPointer(child));
+}
+
+void VXSlide::addModelSlide(VXSlide* child, int index) {
+    if (index < 0) {
+        // A negative index would append here; the beamed tree refuses it too.
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "insertSubSlide is failed : because index is out of range.!!!");
+        return;
+    }
+    if (attachModelChild(child, index)) post(SM_INSERT_SLIDE, VXMessage::fromPointer(child), index);
+}
+
+void VXSlide::removeModelSlide(VXSlide* child) {
+    bool removed;
+    {
+        VXMutex::VXAutolock lock(mSlideLock, "VXSlide::removeModelSlide");
+        removed = VXBaseSlide::removeSubSlide(child);
+    }
+    if (!removed) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::removeSlide : VXBaseSlide::removeSubSlide() !!!");
+        return;
+    }
+    post(SM_REMOVE_SLIDE, VXMessage::fromPointer(child));
+}
+
+std::vector<VXSlide*> VXSlide::modelChildren(int start, int count) const {
+    std::vector<VXSlide*> children;
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::modelChildren");
+    VXMutex::VXAutolock listLock(getBaseSlideLock(), "VXSlide::modelChildren");
+    const int64_t size = static_cast<int64_t>(mSubSlides.size());
+    const int64_t first = std::max<int64_t>(start, 0);
+    const int64_t end = std::min<int64_t>(static_cast<int64_t>(start) + std::max(count, 0), size);
+    for (int64_t i = first; i < end; ++i) children.push_back(static_cast<VXSlide*>(mSubSlides[i]));
+    return children;
+}
+
+void VXSlide::removeSlideAt(int index) {
+    for (VXSlide* child : modelChildren(index, 1)) removeModelSlide(child);
+}
+
+void VXSlide::removeAllSlides() {
+    for (VXSlide* child : modelChildren(0, INT_MAX)) removeModelSlide(child);
+}
+
+// Taken once, before the first removal: removing by index while the list
+// shrinks would skip every other child.
+void VXSlide::removeSlides(int start, int count) {
+    for (VXSlide* child : modelChildren(start, count)) removeModelSlide(child);
+}
+
+// Beamed tree.
+
+void VXSlide::addSlide(VXSlide* child) {
+    if (child == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::addSubSlide : slide is NULL !!!");
+        return;
+    }
+    if (mBeamedSlide == nullptr || child->mBeamedSlide == nullptr) return;
+    if (!mBeamedSlide->addSubSlide(child->mBeamedSlide)) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::addSubSlide : failed to add beamed slide!!!");
+    }
+}
+
+void VXSlide::addSlide(VXSlide* child, int index) {
+    if (mBeamedSlide == nullptr || child == nullptr || child->mBeamedSlide == nullptr) return;
+    mBeamedSlide->insertSubSlide(index, child->mBeamedSlide);
+}
+
+void VXSlide::removeSlide(VXSlide* child) {
+    if (mBeamedSlide == nullptr || child == nullptr || child->mBeamedSlide == nullptr) return;
+    if (!mBeamedSlide->removeSubSlide(child->mBeamedSlide)) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag,
+                            "VXSlide::removeSlide :  !mBeamedSlide->removeSubSlide(beamedSlide) !!!");
+    }
+}
+
+// Animations.
+
+bool VXSlide::addAnimation(VXAnimation* animation) {
+    return animation != nullptr && mBeamedSlide != nullptr && mBeamedSlide->addAnimation(animation);
+}
+
+void VXSlide::removeAnimation() {
+    if (mBeamedSlide == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::removeAnimation : mBeamedSlide=NULL");
+        return;
+    }
+    mBeamedSlide->removeAnimation();
+}
+
+void VXSlide::startAnimation(VXAnimation* animation) {
+    if (animation == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::startAnimation : animation is NULL !!!");
+        return;
+    }
+    if (mBeamedSlide == nullptr) return;
+    if (!VXRenderPartManager::getInstance()->startSlideAnimation(mBeamedSlide, animation)) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::startAnimation : addAnimation failed!");
+    }
+}
+
+void VXSlide::stopAnimation() { post(SM_STOP_ANIMATION); }
+
+void VXSlide::stopAnimationDirectly() {
+    if (isAnimating()) mBeamedSlide->stopAnimation();
+}
+
+void VXSlide::setExplicitAnimation(VXAnimation* animation) {
+    if (animation == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::setExplicitAnimation : animation is NULL !!!");
+        return;
+    }
+    VXAnimation* clone = animation->clone();
+    if (clone == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::setExplicitAnimation : clone failed !!!");
+        return;
+    }
+    {
+        VXMutex::VXAutolock lock(mSlideLock, "VXSlide::setExplicitAnimation");
+        // A clone still waiting may hold GL-side objects (a transition's old
+        // look): only the GL thread deletes it.
+        if (mExplicitClone != nullptr) mRetiredClones.push_back(mExplicitClone);
+        mExplicitClone = clone;
+        // The new clone waits for its own message.
+        mExplicitPending = false;
+        mExplicitPrepared = false;
+    }
+    post(SM_ADD_EXPLICIT_ANIMATION, VXMessage::fromPointer(clone));
+}
+
+void VXSlide::deleteRetiredClones() {
+    for (VXAnimation* clone : mRetiredClones) delete clone;
+    mRetiredClones.clear();
+}
+
+int VXSlide::messageCodeOf(int type) {
+    return (type > 0 && type < kImplicitTypeCount) ? kImplicitProperties[type].code : SM_SET_ROOT_SLIDE;
+}
+
+void VXSlide::setImplicitAnimation(int type, int interpolator, int duration, int repeatCount, int startOffset,
+                                   int autoReverse) {
+    if (type < 1 || type > VXPropertyAnimation::PARTICLE_SCALE) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "Invalid property type is entered VXSlide::setImplicitAnimation %d",
+                            type);
+        return;
+    }
+    if (duration > 0) {
+        VXMutex::VXAutolock lock(mSlideLock, "VXSlide::setImplicitAnimation");
+        ImplicitTiming& row = mImplicitTable[type];
+        row.interpolator = interpolator;
+        row.duration = duration;
+        row.repeatCount = repeatCount;
+        // A delay cannot lie in the past.
+        row.startOffset = std::max(startOffset, 0);
+        row.autoReverse = autoReverse;
+    }
+    post(messageCodeOf(type), duration, type);
+}
+
+VXSlide::ImplicitTiming VXSlide::getImplicitTiming(int type) const {
+    if (type < 0 || type >= kImplicitTypeCount) return ImplicitTiming();
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::getImplicitTiming");
+    return mImplicitTable[type];
+}
+
+// GL side.
+
+void VXSlide::copyToBeamed(int code) {
+    const ImplicitProperty& property = kImplicitProperties[typeOfCode(code)];
+    if (property.write != nullptr) property.write(*mBeamedSlide, property.read(*this));
+}
+
+void VXSlide::slideProc(VXMessage& message) {
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::slideProc");
+    deleteRetiredClones();
+    if (mBeamedSlide == nullptr) return;
+    // While an explicit clone waits, the batch's property changes are copied.
+    const int duration = mExplicitPending ? 0 : static_cast<int>(message.mArg1);
+    const int code = message.mMessage;
+    if (typeOfCode(code) != 0) {
+        // The code's own property: the message carries it as argument 2 too.
+        if (duration >= 1) {
+            addImplicitAnimation(static_cast<PropertyType>(typeOfCode(code)));
+        } else {
+            copyToBeamed(code);
+        }
+    } else if (CopyProperty copy = copyOfCode(code)) {
+        copy(*this, *mBeamedSlide);
+    } else {
+        switch (code) {
+            case SM_ADD_SLIDE:
+                if (VXSlide* child = message.argPointer<VXSlide>()) addSlide(child);
+                break;
+            case SM_INSERT_SLIDE:
+                if (VXSlide* child = message.argPointer<VXSlide>()) addSlide(child, message.mArg2);
+                break;
+            case SM_REMOVE_SLIDE:
+                if (VXSlide* child = message.argPointer<VXSlide>()) removeSlide(child);
+                break;
+            case SM_SET_IMAGE:
+                mBeamedSlide->setImage(mImage);
+                if (mImage != nullptr && mImage->getPixels() != nullptr) {
+                    VXRenderPartManager::getInstance()->setImageHandled(true);
+                }
+                break;
+            case SM_SET_BACKFACE_IMAGE:
+                mBeamedSlide->setBackFaceImage(mBackFaceImage);
+                break;
+            case SM_SET_BACKFACE_IMAGE_FLIP:
+                mBeamedSlide->setBackFaceImageFlip(mBackFaceImageFlip);
+                break;
+            case SM_SET_BACKFACE_IMAGE_CLEAR:
+                mBeamedSlide->setBackFaceImageClear(mBackFaceImageClear);
+                break;
+            case SM_ADD_EXPLICIT_ANIMATION:
+                // The clone held now, not argument 1: a later clone replaces an earlier one.
+                if (mExplicitClone == nullptr) break;
+                if (mExplicitClone->getClassType() == ANI_CLASS_TRANSITION && !mExplicitPrepared) {
+                    // VXTransitionAnimation::prepareTransitionAnimation with the beamed slide captures the old
+                    // look here, once transitions exist.
+                    mExplicitPrepared = true;
+                }
+                mExplicitPending = true;
+                break;
+            case SM_STOP_ANIMATION:
+                mBeamedSlide->stopAnimation();
+                break;
+            case SM_SET_ROTATION_FROM:
+                if (duration >= 1) addImplicitAnimation(VXPropertyAnimation::ROTATION_FROM);
+                break;
+            case SM_SET_DEFORM_TOUCH_DOWN:
+                // The handler deletes the vector after this.
+                if (const VXVector3* point = message.argPointer<VXVector3>()) {
+                    mBeamedSlide->deformRatioTouchDown(point->x, point->y);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (VXProjectionSlide* node = mBeamedSlide->getProjectionSlide()) node->resetInvalidate();
+}
+
+void VXSlide::addImplicitAnimation(PropertyType type) {
+    if (mBeamedSlide == nullptr || type < 1 || type >= kImplicitTypeCount) return;
+    if (mImplicitSet == nullptr) {
+        mImplicitSet = new (std::nothrow) VXAnimationSet();
+        if (mImplicitSet == nullptr) {
+            __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::addImplicitAnimation : set creation failed !!!");
+            return;
+        }
+    }
+    const ImplicitTiming& row = mImplicitTable[type];
+    if (type != VXPropertyAnimation::ROTATION_FROM) {
+        VXBasicAnimation* animation = VXBasicAnimation::create(type);
+        if (animation == nullptr) {
+            __android_log_print(ANDROID_LOG_ERROR, kTag,
+                                "VXSlide::addImplicitAnimation : animation creation failed (%d) !!!", type);
+            return;
+        }
+        setAnimationFromAndTo(type, animation);
+        applyTiming(animation, row, true);
+        mImplicitSet->setInterpolator(static_cast<VXAnimation::InterpolatorType>(row.interpolator));
+        mImplicitSet->addAnimation(animation);
+        widenTiming(mImplicitSet, animation);
+        return;
+    }
+    VXBasicAnimation* rotation = VXBasicAnimation::create(VXPropertyAnimation::ROTATION);
+    VXBasicAnimation* position = VXBasicAnimation::create(VXPropertyAnimation::POSITION);
+    if (rotation == nullptr || position == nullptr) {
+        delete rotation;
+        delete position;
+        __android_log_print(ANDROID_LOG_ERROR, kTag,
+                            "VXSlide::addImplicitAnimation : animation creation failed (%d) !!!", type);
+        return;
+    }
+    rotation->mFrom = mRotationFrom;
+    rotation->mTo = mRotation;
+    applyTiming(rotation, row, true);
+    const VXRect region = mBeamedSlide->getRegion();
+    const float w = region.size.width;
+    const float h = region.size.height;
+    switch (mRotationFromMode) {
+        case 1:
+            position->mFrom = VXPoint(h / 2.0f, w / 2.0f);
+            break;
+        case 0:
+            position->mFrom = VXPoint(h / 2.0f + 48.0f, w / 2.0f);
+            break;
+        default:
+            position->mFrom = VXPoint(w / 2.0f, h / 2.0f + 48.0f);
+            break;
+    }
+    position->mTo = mPosition;
+    applyTiming(position, row, false);
+    mImplicitSet->addAnimation(rotation);
+    mImplicitSet->addAnimation(position);
+    widenTiming(mImplicitSet, rotation);
+}
+
+void VXSlide::setAnimationFromAndTo(PropertyType& type, VXBasicAnimation*& animation) {
+    if (mBeamedSlide == nullptr || animation == nullptr || type < 1 || type >= kImplicitTypeCount) return;
+    const ImplicitProperty& property = kImplicitProperties[type];
+    if (property.read == nullptr) return;
+    const bool fromInit = (mInitSet >> type) & 1u;
+    animation->mFrom = property.read(fromInit ? static_cast<const VXBaseSlide&>(*mInitHolder) : *mBeamedSlide);
+    animation->mTo = property.read(*this);
+}
+
+void VXSlide::runSlideAnimation() {
+    if (mBeamedSlide == nullptr) return;
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::runSlideAnimation");
+    if (mExplicitPending) {
+        // An implicit set collected before stays for a later batch.
+        VXAnimation* clone = mExplicitClone;
+        mExplicitClone = nullptr;
+        mExplicitPending = false;
+        mExplicitPrepared = false;
+        if (clone != nullptr && !mBeamedSlide->addAnimation(clone)) delete clone;
+        return;
+    }
+    if (mImplicitSet == nullptr) return;
+    VXAnimationSet* set = mImplicitSet;
+    mImplicitSet = nullptr;
+    if (mListener != nullptr) {
+        set->setListener(mListener);
+        set->setID(mListenerID);
+        mListener = nullptr;
+    }
+    if (!mBeamedSlide->addAnimation(set)) delete set;
+}
+
+// Debug dump.
+
+void VXSlide::displaySlideTrees() {
+    __android_log_print(ANDROID_LOG_INFO, kTag, "SlideTrees::ParentSlide=%p", static_cast<void*>(this));
+    printSubSlides(0);
+}
+
+void VXSlide::printSubSlides(int level) {
+    char tabs[64];
+    const int count = std::min(std::max(level + 1, 0), static_cast<int>(sizeof(tabs)) - 1);
+    std::fill(tabs, tabs + count, '\t');
+    tabs[count] = '\0';
+    for (VXSlide* child : modelChildren(0, INT_MAX)) {
+        __android_log_print(ANDROID_LOG_INFO, kTag, "SlideTrees::%s %p, depth=%d, slideType=%d", tabs,
+                            static_cast<void*>(child), level + 1, child->getSlideType());
+        child->printSubSlides(level + 1);
+    }
+}
+
+}  // namespace VorlexaAnimation
