@@ -112,7 +112,12 @@ void VXRenderPartManager::drawFrame(bool handleMessages) {
     }
     drainStartQueue();
     handleRunSlideAnimation();
-    if (mRootSlide == nullptr) return;
+    if (mRootSlide == nullptr) {
+        // Nothing moves without a root, but what asked for removal goes: the
+        // animations of a deleted root would otherwise wait for ever.
+        retireAnimations();
+        return;
+    }
     setTime();
     // VXParticleEffectManager::getInstance()->update(mFrameTime) runs here once particle effects exist.
     checkAnimationList();
@@ -240,7 +245,7 @@ void VXRenderPartManager::takeOutRetired() {
     mAnimations.erase(std::remove_if(mAnimations.begin(), mAnimations.end(), retired), mAnimations.end());
 }
 
-void VXRenderPartManager::checkAnimationList() {
+void VXRenderPartManager::retireAnimations() {
     unsigned int now = mFrameTime;
     if (!mPendingRemovals.empty()) {
         mRemovalBatch.swap(mPendingRemovals);
@@ -260,6 +265,11 @@ void VXRenderPartManager::checkAnimationList() {
         }
         mRemovalBatch.clear();
     }
+}
+
+void VXRenderPartManager::checkAnimationList() {
+    retireAnimations();
+    unsigned int now = mFrameTime;
     mAnimations.insert(mAnimations.end(), mPendingAdditions.begin(), mPendingAdditions.end());
     mPendingAdditions.clear();
     if (mAnimations.empty()) return;

@@ -133,6 +133,8 @@ public:
     void setTime();
     // Retires the animations that asked for it, admits the new ones, updates the running ones.
     void checkAnimationList();
+    // The first part alone: ends (reporting the end) and deletes the animations that asked for removal.
+    void retireAnimations();
     // Milliseconds of the UTC day read by the current frame, and the time since the previous one.
     unsigned int getFrameTime() const { return mFrameTime; }
     unsigned int getFrameDelta() const { return mFrameDelta; }

@@ -381,12 +381,9 @@ TEST_F(FrameTest, WithoutARootAFrameAppliesMessagesButLeavesClockAndAnimationsAl
     drawAfter(500);
     EXPECT_EQ(1.0f, drawn(slide)->getOpacity()) << "frozen until a root is set";
     destroyNow(slide);
-    EXPECT_EQ(1u, manager()->getPendingRemovals().size()) << "retired by the first frame with a root";
-    VXSlide* root = makeRoot(kScreen);
-    drawAfter(16);
-    EXPECT_FALSE(manager()->isAnimating());
+    EXPECT_FALSE(manager()->isAnimating()) << "what asked for removal is retired all the same";
     EXPECT_TRUE(manager()->getPendingRemovals().empty());
-    destroyNow(root);
+    EXPECT_EQ(0u, manager()->getFrameTime());
 }
 
 TEST_F(OneSlideFrame, PauseForceEndsAnimationsKeepsMessagesAndResumeWithResizeDrawsTheTreeAgain) {
