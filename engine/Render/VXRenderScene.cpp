@@ -1,11 +1,31 @@
 #include "Render/VXRenderScene.h"
 
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "Render/VXRenderPatch.h"
+#include "Render/VXTexture.h"
 #include "Slide/VXProjectionSlide.h"
+#include "Slide/VXSlideTextureContainer.h"
 
 namespace VorlexaAnimation {
 
+namespace {
+
+const GLuint kAllStencilBits = 0xFFu;
+
+// Process-wide, so a patch built under an earlier scene never matches a new one's generation.
+unsigned int gBuildGeneration = 0;
+
+unsigned int nextBuildGeneration() { return ++gBuildGeneration; }
+
+bool isLayered(const VXProjectionSlide* node) { return node->isTopMost() || node->isBottom(); }
+
+}  // namespace
+
 VXRenderScene::VXRenderScene()
-    : mRoot(nullptr), mBuildRequested(true), mBuildGeneration(1), mStencilLevel(0) {}
+    : mRoot(nullptr), mBuildRequested(true), mBuildGeneration(nextBuildGeneration()), mStencilLevel(0) {}
 
 VXRenderScene::~VXRenderScene() { finalize(); }
 
@@ -15,11 +35,12 @@ void VXRenderScene::resetFrame() {
     mTopMostList.clear();
     mBottomList.clear();
     mBuildRequested = true;
-    ++mBuildGeneration;
+    mBuildGeneration = nextBuildGeneration();
 }
 
 bool VXRenderScene::buildRenderPatches(VXProjectionSlide* root) {
     mRoot = root;
+    // The lists may name nodes of the old root's tree, which can be gone.
     resetFrame();
     return true;
 }
@@ -27,13 +48,42 @@ bool VXRenderScene::buildRenderPatches(VXProjectionSlide* root) {
 void VXRenderScene::requestBuild() {
     if (mRoot == nullptr) return;
     mBuildRequested = true;
-    ++mBuildGeneration;
+    mBuildGeneration = nextBuildGeneration();
 }
 
-// The tree is drawn once the render patch exists.
 void VXRenderScene::renderFrame() {
     mStencilLevel = 0;
+    if (mBuildRequested) {
+        mTopMostList.clear();
+        mBottomList.clear();
+        preTraversal(mRoot);
+    }
+    for (size_t i = 0; i < mBottomList.size(); ++i) traverse(mBottomList[i], true);
+    traverse(mRoot, false);
+    for (size_t i = 0; i < mTopMostList.size(); ++i) traverse(mTopMostList[i], true);
     mBuildRequested = false;
+}
+
+void VXRenderScene::preTraversal(VXProjectionSlide* node) {
+    if (node == nullptr || node->isHidden()) return;
+    // The root is always descended, whatever its own layer; a layered node's
+    // subtree is drawn with it from its list.
+    if (node != mRoot) {
+        if (node->isTopMost()) {
+            mTopMostList.push_back(node);
+            return;
+        }
+        if (node->isBottom()) {
+            mBottomList.push_back(node);
+            return;
+        }
+    }
+    listLayers(node);
+}
+
+void VXRenderScene::listLayers(VXProjectionSlide* node) {
+    const unsigned int count = node->getSubCount();
+    for (unsigned int i = 0; i < count; ++i) preTraversal(node->getSub(i));
 }
 
 bool VXRenderScene::renderTraversal(VXProjectionSlide* node) { return traverse(node, false); }
@@ -44,27 +94,110 @@ bool VXRenderScene::renderSpecifyTraversal(VXProjectionSlide* node) {
 }
 
 bool VXRenderScene::traverse(VXProjectionSlide* node, bool insideLayer) {
-    (void)insideLayer;
-    return node != nullptr;
+    if (node == nullptr) return false;
+    if (node->isHidden()) return true;
+    // The node's particle effects advance here (updateParticleEffect) once particles exist.
+    const bool renderTarget = node->isRenderTarget();
+    if (!node->isAbsoluteRoot() && !node->isTransparent()) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        if (mStencilLevel > 0 && !renderTarget) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_LEQUAL, mStencilLevel, kAllStencilBits);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        } else if (renderTarget) {
+            // A render target is never clipped by its ancestors.
+            glDisable(GL_STENCIL_TEST);
+        }
+        buildRenderPatch(node);
+    }
+    // A 3D scene's capture starts or stops here (VXSlideCapture::start / stop) once 3D scenes exist.
+    // Its patch shows the children through the captured texture.
+    if (renderTarget) return false;
+
+    const unsigned int count = node->getSubCount();
+    // Nothing to clip: the two stencil passes would cancel out.
+    if (count == 0) return true;
+    const size_t first = mZOrder.size();
+    for (unsigned int i = 0; i < count; ++i) {
+        mZOrder.push_back(VXZPositionInfo(node->getSub(i)->getOutfit()->mWorldMatrix.m[14], i));
+    }
+    std::sort(mZOrder.begin() + static_cast<std::ptrdiff_t>(first), mZOrder.end(), VXZPositionInfo::drawsBefore);
+    beginStencilTest(node);
+    for (size_t k = first; k < first + count; ++k) {
+        // Read by position: the descent below appends and truncates its own records.
+        VXProjectionSlide* child = node->getSub(mZOrder[k].index);
+        const bool layered = isLayered(child);
+        // A layered child under the root's own tree is drawn from its list.
+        if (layered && !insideLayer) continue;
+        traverse(child, insideLayer || layered);
+    }
+    mZOrder.resize(first);
+    endStencilTest(node);
+    return true;
 }
-
-void VXRenderScene::listLayers(VXProjectionSlide* node) { (void)node; }
-
-void VXRenderScene::preTraversal(VXProjectionSlide* node) { listLayers(node); }
 
 VXRenderPatch* VXRenderScene::preparePatch(VXProjectionSlide* node) {
-    (void)node;
-    return nullptr;
+    VXRenderPatch* patch = node->getRenderPatch();
+    if (patch == nullptr) {
+        patch = new VXRenderPatch();
+        node->setRenderPatch(patch);
+    }
+    patch->setOwner(node);
+    const bool stale = mBuildRequested && patch->getBuildGeneration() != mBuildGeneration;
+    if (stale || patch->getOutfit() == nullptr) {
+        VXSlideTextureContainer* container = node->getTextureContainer();
+        if (container->hasTexture() && !container->getTexture()->getValid()) node->setTexture(nullptr);
+        if (container->isEmpty()) {
+            patch->setTextureContainer(nullptr);
+        } else {
+            patch->setTextureContainer(container);
+            // A capture alone draws as a colour slide.
+            patch->setType(container->hasTexture() ? 1 : 0);
+        }
+        patch->initialize(node->getOutfit());
+        patch->setBuildGeneration(mBuildGeneration);
+    }
+    return patch;
 }
 
-void VXRenderScene::buildRenderPatch(VXProjectionSlide* node) { preparePatch(node); }
+void VXRenderScene::buildRenderPatch(VXProjectionSlide* node) {
+    if (node == nullptr) return;
+    preparePatch(node)->render();
+    // The node's particle effects are drawn here (VXParticleRenderer::immediateRender), over
+    // its patch and under its children, once particles exist.
+}
 
-void VXRenderScene::buildUnRenderedRenderPatch(VXProjectionSlide* node) { preparePatch(node); }
+void VXRenderScene::buildUnRenderedRenderPatch(VXProjectionSlide* node) {
+    if (node == nullptr) return;
+    const VXRenderPatch* patch = node->getRenderPatch();
+    if (patch != nullptr && patch->getOutfit() != nullptr) return;
+    preparePatch(node);
+}
 
-void VXRenderScene::drawStencilShape(VXProjectionSlide* node) { (void)node; }
+void VXRenderScene::drawStencilShape(VXProjectionSlide* node) { preparePatch(node)->renderStencil(); }
 
-bool VXRenderScene::beginStencilTest(VXProjectionSlide* node) { return node != nullptr && node->isClip(); }
+bool VXRenderScene::beginStencilTest(VXProjectionSlide* node) {
+    if (node == nullptr || !node->isClip()) return false;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_LEQUAL, mStencilLevel, kAllStencilBits);
+    glStencilOp(GL_KEEP, GL_INCR, GL_INCR);
+    drawStencilShape(node);
+    ++mStencilLevel;
+    return true;
+}
 
-bool VXRenderScene::endStencilTest(VXProjectionSlide* node) { return node != nullptr && node->isClip(); }
+bool VXRenderScene::endStencilTest(VXProjectionSlide* node) {
+    if (node == nullptr || !node->isClip()) return false;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_LEQUAL, mStencilLevel, kAllStencilBits);
+    glStencilOp(GL_KEEP, GL_DECR, GL_DECR);
+    drawStencilShape(node);
+    glDisable(GL_STENCIL_TEST);
+    --mStencilLevel;
+    // Left off, the mask would hide every later draw and the next frame's clear.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    return true;
+}
 
 }  // namespace VorlexaAnimation

@@ -6,6 +6,8 @@
 #include <android/log.h>
 
 #include "BaseType/VXImage.h"
+#include "Render/VXRenderPatch.h"
+#include "Render/VXRenderer.h"
 #include "Render/VXTexture.h"
 #include "Render/VXTextureManager.h"
 #include "Slide/VXBeamedSlide.h"
@@ -50,8 +52,11 @@ bool VXProjectionSlide::initialize(VXProjectionSlide* parentNode, VXBeamedSlide*
 void VXProjectionSlide::initialize() { invalidate(false); }
 
 void VXProjectionSlide::finalize() {
-    // A capture of this node stops here (VXSlideCapture::stop) once captures exist,
-    // and the render patch is deleted (after clearing its owner) once patches exist.
+    // A capture of this node stops here (VXSlideCapture::stop) once captures exist.
+    if (mRenderPatch != nullptr) {
+        mRenderPatch->setOwner(nullptr);
+        delete mRenderPatch;
+    }
     mRenderPatch = nullptr;
 }
 
@@ -222,9 +227,8 @@ void VXProjectionSlide::invalidate(bool resetAll) {
     }
     // Only a node in a tree can be drawn, and parentless nodes are made on
     // application threads: those never ask the renderer.
-    if (changed && mParent != nullptr) {
-        // The renderer rebuilds its layer lists and patches here (VXRenderer::requestRender) once it exists.
-    }
+    // The root of the drawn tree has no parent but is marked by the renderer.
+    if (changed && (mParent != nullptr || mAbsoluteRoot)) VXRenderer::requestRender();
     mInvalidatedPass = VXRenderPartManager::getInstance()->getResolvePass();
 }
 

@@ -88,14 +88,20 @@ void VXRenderPartManager::resize(int width, int height, int /*third*/) {
         __android_log_print(ANDROID_LOG_INFO, kTag, "java base resize w:%d, h:%d", width, height);
         // The beamed root may be set from another thread at any time.
         VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::resize");
+        if (mBeamedRoot != nullptr) {
+            showInRenderer(mBeamedRoot->getProjectionSlide());
+        } else if (mRendererRootStale) {
+            showInRenderer(nullptr);
+        }
         mRendererRootStale = false;
-        if (mBeamedRoot != nullptr) showInRenderer(mBeamedRoot->getProjectionSlide());
     }
     requestRender();
     __android_log_print(ANDROID_LOG_INFO, kTag, "resize end");
 }
 
 void VXRenderPartManager::showInRenderer(VXProjectionSlide* root) {
+    // Nothing shown, nothing to clear: a paused renderer keeps no scene to make.
+    if (root == nullptr && mRendererRoot == nullptr) return;
     mRendererRoot = root;
     VXRenderer::setRootSlide(root);
 }
@@ -138,7 +144,9 @@ void VXRenderPartManager::pause() {
     mPaused = true;
     __android_log_print(ANDROID_LOG_ERROR, kTag, "pause");
     forceEndAllAnimation();
+    // The scene goes, and its root with it: the next resize brings both back.
     VXRenderer::finalize();
+    mRendererRoot = nullptr;
     __android_log_print(ANDROID_LOG_ERROR, kTag, "pause end");
 }
 

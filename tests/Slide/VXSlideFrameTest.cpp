@@ -77,7 +77,12 @@ TEST_F(FrameTest, TreeBuiltOnAnApplicationThreadAppearsInTheFirstFlagOneFrameAft
     commit();
     manager()->drawFrame(false);
     EXPECT_EQ(0u, childCount(drawn(root))) << "flag 2 draws without applying committed messages";
+    expectPixelNear(20, 20, 0, 0, 0, 255);
     manager()->drawFrame(true);
+    // Half-opaque red over the cleared frame, and the grandchild's blue at the same opacity over it.
+    expectPixelNear(25, 25, 128, 0, 0, 255, 2);
+    expectPixelNear(13, 13, 64, 0, 128, 255, 2);
+    expectPixelNear(40, 40, 0, 0, 0, 255);
     ASSERT_EQ(1u, childCount(drawn(root)));
     EXPECT_EQ(drawn(child), (*drawn(root)->getSubSlides())[0]);
     ASSERT_EQ(1u, childCount(drawn(child)));
@@ -121,6 +126,8 @@ TEST_F(OneSlideFrame, ImplicitFadeReadsBackLinearlyAndAsksForFramesUntilTheFrame
         elapsed = row.at;
         EXPECT_NEAR(row.opacity, drawn(slide)->getOpacity(), 1e-5f) << row.at << " ms";
         EXPECT_NEAR(row.opacity, outfitOf(slide)->mOpacity, 1e-5f) << "resolved in the same frame";
+        const int grey = static_cast<int>(row.opacity * 255.0f + 0.5f);
+        EXPECT_TRUE(pixelNear(16, 16, grey, grey, grey, 255, 2)) << "and drawn";
     }
     requests = manager()->getRenderRequestCount();
     drawAfter(250);
@@ -323,6 +330,11 @@ TEST_F(FrameTest, ANullRootFromAnotherThreadLeavesTheRendererWithTheNextFrame) {
     EXPECT_EQ(nullptr, VXRenderer::getScene()->getRoot());
     manager()->resize(width(), height(), 0);
     EXPECT_EQ(drawn(root)->getProjectionSlide(), VXRenderer::getScene()->getRoot());
+    // A resize before the next frame clears it just as well.
+    std::thread again([] { VXRenderPartManager::getInstance()->setRootSlide(nullptr); });
+    again.join();
+    manager()->resize(width(), height(), 0);
+    EXPECT_EQ(nullptr, VXRenderer::getScene()->getRoot());
     destroyNow(root);
 }
 
@@ -403,11 +415,14 @@ TEST_F(OneSlideFrame, PauseForceEndsAnimationsKeepsMessagesAndResumeWithResizeDr
     EXPECT_TRUE(log.contains(ANDROID_LOG_ERROR, "pause end"));
     EXPECT_EQ(nullptr, VXRenderer::getScene());
     EXPECT_FALSE(drawn(slide)->getHidden()) << "committed, not yet applied";
+    slide->setHidden(false);
+    commit();
 
     // Frames while paused: the forced end writes TO and reports the end.
     for (int i = 0; i < 4; ++i) drawAfter(16);
     EXPECT_EQ(0.0f, drawn(slide)->getOpacity());
-    EXPECT_TRUE(drawn(slide)->getHidden()) << "the queued message was applied";
+    EXPECT_FALSE(drawn(slide)->getHidden()) << "both queued messages were applied, in order";
+    EXPECT_TRUE(pixelNear(16, 16, 0, 0, 0, 255)) << "no scene while paused";
     drawAfter(16);
     EXPECT_EQ((std::vector<char>{'s', 'e'}), listener.events);
     EXPECT_FALSE(manager()->isAnimating());
@@ -431,6 +446,8 @@ TEST_F(OneSlideFrame, PauseForceEndsAnimationsKeepsMessagesAndResumeWithResizeDr
     EXPECT_EQ(nullptr, slide->getImplicitSet());
     drawAfter(100);
     EXPECT_EQ(1.0f, drawn(slide)->getOpacity());
+    EXPECT_TRUE(pixelNear(16, 16, 255, 255, 255, 255)) << "the same tree drawn again";
+    expectPixelNear(48, 48, 0, 0, 0, 255);
 }
 
 TEST_F(FrameTest, PauseWithNothingRunningLogsNoForcedEnds) {
