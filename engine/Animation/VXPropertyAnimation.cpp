@@ -3,6 +3,7 @@
 #include <android/log.h>
 
 #include "Mathematics/VXQuaternion.h"
+#include "Particle/VXParticles.h"
 #include "Slide/VXBeamedSlide.h"
 
 namespace VorlexaAnimation {
@@ -80,8 +81,9 @@ void applyBackFaceTextureRegion(VXPropertyAnimation& animation, float t) {
     }
 }
 
-void applyParticleScale(VXPropertyAnimation& /*animation*/, float /*t*/) {
-    // The particle target's setChangeScale receives this value once particle effects exist.
+void applyParticleScale(VXPropertyAnimation& animation, float t) {
+    const VXVector3 value = currentValue<VXVector3>(animation, t);
+    if (VXParticles* particles = animation.getParticles()) particles->setChangeScale(value);
 }
 
 struct PropertyRow {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Particle/VXParticleRenderer.h"
 #include "Render/VXRenderPatch.h"
 #include "Render/VXTexture.h"
 #include "Slide/VXProjectionSlide.h"
@@ -96,7 +97,7 @@ bool VXRenderScene::renderSpecifyTraversal(VXProjectionSlide* node) {
 bool VXRenderScene::traverse(VXProjectionSlide* node, bool insideLayer) {
     if (node == nullptr) return false;
     if (node->isHidden()) return true;
-    // The node's particle effects advance here (updateParticleEffect) once particles exist.
+    node->updateParticleEffect();
     const bool renderTarget = node->isRenderTarget();
     if (!node->isAbsoluteRoot() && !node->isTransparent()) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -163,8 +164,9 @@ VXRenderPatch* VXRenderScene::preparePatch(VXProjectionSlide* node) {
 void VXRenderScene::buildRenderPatch(VXProjectionSlide* node) {
     if (node == nullptr) return;
     preparePatch(node)->render();
-    // The node's particle effects are drawn here (VXParticleRenderer::immediateRender), over
-    // its patch and under its children, once particles exist.
+    // Over the node's own patch and under its children.
+    VXParticleRenderer* particles = VXParticleRenderer::getInstance();
+    for (VXParticleEffect* effect : node->particleEffects()) particles->immediateRender(effect);
 }
 
 void VXRenderScene::buildUnRenderedRenderPatch(VXProjectionSlide* node) {

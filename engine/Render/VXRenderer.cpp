@@ -5,7 +5,10 @@
 
 #include <cstring>
 
+#include "Model/VXModelManager.h"
+#include "Particle/VXParticleRenderer.h"
 #include "Render/VXCommonShaderVariables.h"
+#include "Render/VXDebugRenderer.h"
 #include "Render/VXProgramManager.h"
 #include "Render/VXRenderScene.h"
 #include "Render/VXTextureManager.h"
@@ -91,7 +94,7 @@ void VXRenderer::initialize() {
             break;
     }
 
-    // The particle renderer is initialised here (VXParticleRenderer::initialize) once particles exist.
+    VXParticleRenderer::getInstance()->initialize();
     if (mInitialized) {
         // A new context: the names of the old one would hit new objects if deleted.
         VXProgramManager::getInstance()->restore();
@@ -102,7 +105,7 @@ void VXRenderer::initialize() {
     }
     // The capture manager is initialised here (VXSlideCapture::initialize) once captures exist.
     VXViewport::initialize();
-    // The debug overlay is initialised here (VXDebugRenderer::initialize) once it exists.
+    VXDebugRenderer::initialize();
     VXTextureManager::initialize();
 
     delete mBackScene;
@@ -144,21 +147,22 @@ void VXRenderer::updateScene(float frameTime) {
     mRequestedFinalize = false;
     if (mRequestedRestore) {
         VXViewport::restore();
-        // The particle renderer is finalised and initialised again here once particles exist.
+        VXParticleRenderer::getInstance()->finalize();
+        VXParticleRenderer::getInstance()->initialize();
         // Capture targets are dropped here (VXSlideCapture::finalize) once captures exist.
         if (!mProgramsRebuilt) VXProgramManager::getInstance()->restore();
-        // Model textures are uploaded again here (VXModelManager::restore) once 3D models exist.
+        VXModelManager::getInstance()->restore();
         VXTextureManager::restore();
         if (mBackScene != nullptr) mBackScene->requestBuild();
         mRequestedRestore = false;
     }
     mProgramsRebuilt = false;
     VXCommonShaderVariables::getInstance()->addTimeDelta(kShaderClockStep);
-    // The debug overlay updates here (VXDebugRenderer::update) once it exists.
+    VXDebugRenderer::update();
     VXViewport::update();
     setCamera();
     if (mBackScene != nullptr) mBackScene->updateFrame();
-    // The particle renderer updates here (VXParticleRenderer::update) once particles exist.
+    VXParticleRenderer::getInstance()->update();
     VXProgramManager::getInstance()->update();
     // Queued captures are drawn here (VXSlideCapture::update), before the frame, once captures exist.
     VXTextureManager::update();
@@ -170,8 +174,8 @@ void VXRenderer::renderScene() {
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (mBackScene != nullptr) mBackScene->renderFrame();
-    // Particles are drawn here (VXParticleRenderer::defferedRender) once particles exist.
-    // The debug overlay is drawn here (VXDebugRenderer::render) once it exists.
+    VXParticleRenderer::getInstance()->defferedRender();
+    VXDebugRenderer::render();
     glDisable(GL_STENCIL_TEST);
 }
 
@@ -179,8 +183,10 @@ void VXRenderer::setCamera() {
     mCameraWorld = VXMatrix();
     mCameraView = VXMatrix();
     mCameraProjection = VXViewport::getProjection();
-    // The particle renderer takes the three matrices here (setWorldMatrix, setViewMatrix,
-    // setProjectionMatrix) once particles exist.
+    VXParticleRenderer* particles = VXParticleRenderer::getInstance();
+    particles->setWorldMatrix(&mCameraWorld);
+    particles->setViewMatrix(&mCameraView);
+    particles->setProjectionMatrix(&mCameraProjection);
 }
 
 }  // namespace VorlexaAnimation

@@ -270,9 +270,26 @@ const char* const kVertex3DShadow =
     "    vec4 c = gradation(clamp(w, 0.0, 1.0));\n" \
     "    gl_FragColor = vec4(c.rgb * c.a, c.a) * vAACoord;\n"
 
+// Real-time effects read a captured slide at vTexcoord (clamp-to-edge) and, unless
+// they say otherwise, drop the capture's alpha for the slide's: uColor's rgb is 1
+// for captures, so in practice only its alpha acts.
+#define VX_FS_EFFECT_HEAD \
+    VX_FS_HEAD \
+    "varying vec2 vTexcoord;\n" \
+    "uniform sampler2D uSampler0;\n" \
+    "uniform vec4 uColor;\n" \
+    "vec4 capture(vec2 p) { return texture2D(uSampler0, p); }\n" \
+    "vec4 slideAlpha(vec3 rgb) { return vec4(rgb * uColor.rgb * uColor.a, uColor.a); }\n"
+
+// The free parameters; uReserve01 is a vec2 for the effects that take two.
+#define VX_FS_EFFECT(reserve01Type) \
+    VX_FS_EFFECT_HEAD \
+    "uniform " reserve01Type " uReserve01;\n" \
+    "uniform vec2 uReserve02;\n"
+
 struct ProgramSource {
     const char* name;
-    const char* fragment;  // null: the program comes with the real-time effects
+    const char* fragment;
 };
 
 const ProgramSource kPrograms[VX_PROGRAM_COUNT] = {
@@ -325,15 +342,103 @@ const ProgramSource kPrograms[VX_PROGRAM_COUNT] = {
      "uniform sampler2D uSampler0;\n"
      VX_FS_MAIN("    float a = texture2D(uSampler0, vTexcoord).a * uShadowColor.a * edgeFade(vTexcoord, 0.03);\n"
                 "    gl_FragColor = vec4(uShadowColor.rgb, a);\n")},
-    {"Frag_VXTex_Ripple_RT", nullptr},
-    {"Frag_VXTex_Pulse_RT", nullptr},
-    {"Frag_VXTex_DreamVision_RT", nullptr},
-    {"Frag_VXTex_Wizzle_RT", nullptr},
-    {"Frag_VXTex_PaperFold_RT", nullptr},
-    {"Frag_VXTex_Magnify_RT", nullptr},
-    {"Frag_VXTex_GlassTile_RT", nullptr},
-    {"Frag_VXTex_ZoomBlur_RT", nullptr},
-    {"Frag_VXTex_DirectionBlur_RT", nullptr},
+    {"Frag_VXTex_Ripple_RT",
+     VX_FS_EFFECT("vec3")
+     VX_FS_MAIN("    vec2 dir = vTexcoord - uReserve02;\n"
+                "    float r = length(dir);\n"
+                "    float angle = uReserve01.x * r + uReserve01.y;\n"
+                "    vec2 wave = vec2(sin(angle), cos(angle));\n"
+                "    float falloff = clamp(1.0 - r, 0.0, 1.0);\n"
+                "    falloff *= falloff;\n"
+                "    float shifted = r + uReserve01.z * wave.x * falloff;\n"
+                "    vec4 col = capture(uReserve02 + shifted * dir);\n"
+                "    col.rgb *= 1.0 - 0.2 * uReserve01.z * (1.0 - clamp(wave.y * falloff, 0.0, 1.0));\n"
+                "    gl_FragColor = slideAlpha(col.rgb);\n")},
+    // The centre of the pulse itself has L = 0 and no defined colour.
+    {"Frag_VXTex_Pulse_RT",
+     VX_FS_EFFECT("vec3") "uniform float uTime;\n"
+     VX_FS_MAIN("    vec2 c = vTexcoord - (0.5 * uReserve02 * sin(uTime / uReserve01.x) +\n"
+                "                          0.5 * uReserve02 * cos(uTime) + uReserve02);\n"
+                "    float L = length(c) * uReserve01.x;\n"
+                "    vec2 uv = vTexcoord + (c / L) * sin(L / uReserve01.y - 10.0 * uTime) / uReserve01.z;\n"
+                "    vec4 col = capture(clamp(uv, 0.0, 1.0));\n"
+                "    gl_FragColor = slideAlpha(col.rgb / L);\n")},
+    // 13 samples along the diagonal, to a grey slightly brighter than their mean.
+    {"Frag_VXTex_DreamVision_RT",
+     VX_FS_EFFECT_HEAD
+     VX_FS_MAIN("    vec4 sum = capture(vTexcoord);\n"
+                "    for (int i = 0; i < 6; ++i) {\n"
+                "        float s = 0.001 + 0.002 * float(i);\n"
+                "        sum += capture(vTexcoord + vec2(s)) + capture(vTexcoord - vec2(s));\n"
+                "    }\n"
+                "    float grey = ((sum.r + sum.g + sum.b) / 3.0) / 9.5;\n"
+                "    gl_FragColor = slideAlpha(vec3(grey));\n")},
+    {"Frag_VXTex_Wizzle_RT",
+     VX_FS_EFFECT("vec2") "uniform float uTime;\n"
+     VX_FS_MAIN("    vec2 p = vTexcoord;\n"
+                "    vec2 uv = vec2(p.x + sin(uTime + p.x * uReserve01.x) * uReserve01.y,\n"
+                "                   p.y + cos(uTime + p.y * uReserve01.x) * uReserve01.y);\n"
+                "    gl_FragColor = slideAlpha(capture(uv).rgb);\n")},
+    // uTime is the fold amount: the page folds in from both sides, and from 0.5 on
+    // nothing is left. The folded page keeps the capture's own colour and alpha.
+    {"Frag_VXTex_PaperFold_RT",
+     VX_FS_EFFECT_HEAD "uniform float uTime;\n"
+     VX_FS_MAIN("    float x = vTexcoord.x;\n"
+                "    float y = vTexcoord.y;\n"
+                "    float right = 1.0 - uTime;\n"
+                "    vec4 result = vec4(0.0);\n"
+                "    if (x > uTime && x < right) {\n"
+                "        float u = (x - uTime) / (right - uTime);\n"
+                "        float tx = u > 0.5 ? 1.0 - u : u;\n"
+                "        float top = uTime * tx;\n"
+                "        float bottom = 1.0 - top;\n"
+                "        if (y >= top && y <= bottom) {\n"
+                "            result = capture(vec2(u, (y - top) / (bottom - top)));\n"
+                "        }\n"
+                "    }\n"
+                "    gl_FragColor = result;\n")},
+    // A lens of zoom z inside r0 that blends back to the plain image by r1. With
+    // r1 <= r0 the blend is a step at r0 (smoothstep is undefined there).
+    {"Frag_VXTex_Magnify_RT",
+     VX_FS_EFFECT("vec3")
+     VX_FS_MAIN("    vec2 c = vTexcoord - uReserve02;\n"
+                "    float d = length(c);\n"
+                "    float r0 = uReserve01.x;\n"
+                "    float r1 = uReserve01.y;\n"
+                "    float k = step(r0, d);\n"
+                "    if (r1 > r0) {\n"
+                "        float t = clamp((d - r0) / (r1 - r0), 0.0, 1.0);\n"
+                "        k = t * t * (3.0 - 2.0 * t);\n"
+                "    }\n"
+                "    vec4 col = capture(mix(uReserve02 + c / uReserve01.z, vTexcoord, k));\n"
+                "    gl_FragColor = slideAlpha(col.rgb);\n")},
+    // Off the capture the slide colour shows through.
+    {"Frag_VXTex_GlassTile_RT",
+     VX_FS_EFFECT("vec3")
+     VX_FS_MAIN("    vec2 uv = vTexcoord + tan(2.5 * uReserve01.x * vTexcoord + uReserve01.z) * (uReserve01.y / 100.0);\n"
+                "    vec4 col = uColor;\n"
+                "    if (uv.x >= 0.0 && uv.x <= 1.0 && uv.y >= 0.0 && uv.y <= 1.0) {\n"
+                "        col = capture(uv);\n"
+                "    }\n"
+                "    gl_FragColor = vec4(col.rgb * uColor.a, uColor.a);\n")},
+    {"Frag_VXTex_ZoomBlur_RT",
+     VX_FS_EFFECT("vec3")
+     VX_FS_MAIN("    vec2 centre = uReserve01.xy;\n"
+                "    vec2 q = vTexcoord - centre;\n"
+                "    vec4 sum = vec4(0.0);\n"
+                "    for (int i = 0; i < 15; ++i) {\n"
+                "        sum += capture(q * (1.0 + uReserve01.z * float(i) / 14.0) + centre);\n"
+                "    }\n"
+                "    gl_FragColor = vec4(sum.rgb / 15.0 * uColor.a, uColor.a);\n")},
+    // The unshifted point is not among the samples.
+    {"Frag_VXTex_DirectionBlur_RT",
+     VX_FS_EFFECT("vec2")
+     VX_FS_MAIN("    vec2 stride = uReserve01.y * vec2(cos(uReserve01.x), sin(uReserve01.x));\n"
+                "    vec4 sum = vec4(0.0);\n"
+                "    for (int k = 1; k <= 16; ++k) {\n"
+                "        sum += capture(vTexcoord - float(k) * stride);\n"
+                "    }\n"
+                "    gl_FragColor = vec4(sum.rgb / 16.0 * uColor.a, uColor.a);\n")},
     {"Frag_VX3DModel",
      VX_FS_LIT_3D
      VX_FS_MAIN("    vec3 N = eyeSpaceNormal;\n"

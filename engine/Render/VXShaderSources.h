@@ -12,8 +12,7 @@ class VXShaderSources {
 public:
     // Null for a value outside the table.
     static const char* getVertexSource(VXVertexShaderType type);
-    // Null for the real-time effects (they come with their own sources) and for a
-    // value outside the table.
+    // Null for a value outside the table.
     static const char* getFragmentSource(VXProgramType type);
     // The fragment shader's name, "Frag_VXColor" and so on; "" outside the table.
     static const char* getFragmentName(VXProgramType type);

@@ -6,6 +6,10 @@
 #include <android/log.h>
 
 #include "BaseType/VXImage.h"
+#include "Model/VX3DScene.h"
+#include "Model/VXSceneNode.h"
+#include "Particle/VXParticleEffect.h"
+#include "Particle/VXParticleEffectManager.h"
 #include "Render/VXRenderPatch.h"
 #include "Render/VXRenderer.h"
 #include "Render/VXTexture.h"
@@ -35,7 +39,10 @@ VXProjectionSlide::~VXProjectionSlide() {
     mSubSlides.clear();
     finalize();
     delete mTextureContainer;
-    // The 3D scene and the particle effects still listed are deleted here once they exist.
+    delete m3DScene;
+    m3DScene = nullptr;
+    for (VXParticleEffect* effect : mParticleEffects) delete effect;
+    mParticleEffects.clear();
 }
 
 bool VXProjectionSlide::initialize(VXProjectionSlide* parentNode, VXBeamedSlide* link, VXImage* image,
@@ -188,7 +195,7 @@ void VXProjectionSlide::setCaptureTexture(VXCaptureData* capture) { mTextureCont
 
 void VXProjectionSlide::set3DScene(VX3DScene* scene) {
     if (scene == m3DScene) return;
-    // The scene held so far is deleted here once 3D scenes exist.
+    delete m3DScene;
     m3DScene = scene;
 }
 
@@ -201,6 +208,22 @@ void VXProjectionSlide::addParticleEffect(VXParticleEffect* effect) {
     if (effect == nullptr) return;
     mParticleEffects.push_back(effect);
     VXRenderPartManager::getInstance()->requestRender();
+}
+
+void VXProjectionSlide::updateParticleEffect() {
+    if (mParticleEffects.empty()) return;
+    const uint32_t now = VXParticleEffectManager::getInstance()->getDrawTime();
+    size_t kept = 0;
+    for (VXParticleEffect* effect : mParticleEffects) {
+        if (effect->getStatus() == VXParticleEffect::STATUS_ENDED) {
+            delete effect;
+            continue;
+        }
+        effect->update(now);
+        VXRenderPartManager::getInstance()->requestRender();
+        mParticleEffects[kept++] = effect;
+    }
+    mParticleEffects.resize(kept);
 }
 
 void VXProjectionSlide::invalidate(bool resetAll) {
@@ -346,9 +369,13 @@ void VXProjectionSlide::updateOutfit(bool* colourChanged, bool* geometryChanged)
                     mOutfit.mRTEffectType = s.getRTEffectType();
                     break;
                 case VX_CHANGE_MODEL_POSITION:
+                    if (m3DScene != nullptr) m3DScene->getRootSceneNode()->setPosition(s.getModelPosition());
+                    break;
                 case VX_CHANGE_MODEL_ROTATION:
+                    if (m3DScene != nullptr) m3DScene->getRootSceneNode()->setRotation(s.getModelRotation());
+                    break;
                 case VX_CHANGE_MODEL_SCALE:
-                    // The 3D scene's root node takes the slide's model transform here once 3D scenes exist.
+                    if (m3DScene != nullptr) m3DScene->getRootSceneNode()->setScale(s.getModelScale());
                     break;
                 default:
                     // Colours and opacities are resolved below; the others change nothing here.

@@ -78,6 +78,8 @@ public:
     VX3DScene* get3DScene() const { return m3DScene; }
     bool has3DScene() const { return m3DScene != nullptr; }
     std::vector<VXParticleEffect*> getParticleEffectList() const { return mParticleEffects; }
+    // The list itself, for the frame's drawing under "RenderPartMainLock" (no copy per frame).
+    const std::vector<VXParticleEffect*>& particleEffects() const { return mParticleEffects; }
 
     bool isTopMost() const { return mOutfit.mZOrderType == 2; }
     bool isBottom() const { return mOutfit.mZOrderType == 0; }
@@ -99,6 +101,9 @@ public:
     void setHoldDeformDown(float x, float y);
     // The node owns the effect; null is ignored.
     void addParticleEffect(VXParticleEffect* effect);
+    // Once per drawn frame: deletes the effects that ended, updates the others
+    // with the frame's draw time and asks for another frame while any runs.
+    void updateParticleEffect();
 
     // Capture support: drawn detached at the origin, then put back as it was.
     void bake();

@@ -8,6 +8,9 @@
 #include "BaseType/VXImage.h"
 #include "BaseType/VXMutex.h"
 #include "BaseType/VXTime.h"
+#include "Mathematics/VXVector4.h"
+#include "Particle/VXParticleEffectManager.h"
+#include "Render/VXDebugRenderer.h"
 #include "Render/VXRenderer.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXMessageHandler.h"
@@ -125,7 +128,7 @@ void VXRenderPartManager::drawFrame(bool handleMessages) {
         return;
     }
     setTime();
-    // VXParticleEffectManager::getInstance()->update(mFrameTime) runs here once particle effects exist.
+    VXParticleEffectManager::getInstance()->update(mFrameTime);
     checkAnimationList();
     checkUpdateSlideList();
     VXRenderer::updateScene(static_cast<float>(mFrameDelta) * 0.001f);
@@ -336,15 +339,23 @@ void VXRenderPartManager::sampleFrameRate(int elapsed) {
 // The oldest value (index 0) is neither drawn nor counted.
 void VXRenderPartManager::drawFPSOverlay() {
     const int n = mFPSHistoryCount;
+    float sum = 0.0f;
     for (int i = n - 1; i >= 1; --i) {
         const float value = mFPSHistory[i];
-        // VXDebugRenderer::drawNumeric(10, i * 20 + 10, value, (0.3, 0.9, 0.3, i / n), false) once the debug overlay exists.
+        sum += value;
+        VXDebugRenderer::drawNumeric(10.0f, static_cast<float>(i * 20 + 10), value,
+                                     VXVector4(0.3f, 0.9f, 0.3f, static_cast<float>(i) / static_cast<float>(n)), false);
         if (value >= mFPSMax && value < 90.0f) mFPSMax = value;
         if (value <= mFPSMin) mFPSMin = value;
     }
     if (n == 0) return;
-    // VXDebugRenderer::drawNumeric draws the mean of entries 1..n-1 at (10, n * 20 + 10) in bold, and the maximum and
-    // minimum at (10, (n + 1) * 20 + 10) and (10, (n + 2) * 20 + 10), once the debug overlay exists.
+    // With one value the mean is 0 / 0, which draws no digits.
+    VXDebugRenderer::drawNumeric(10.0f, static_cast<float>(n * 20 + 10), sum / static_cast<float>(n - 1),
+                                 VXVector4(0.3f, 1.0f, 0.3f, 1.0f), true);
+    VXDebugRenderer::drawNumeric(10.0f, static_cast<float>((n + 1) * 20 + 10), mFPSMax,
+                                 VXVector4(1.0f, 0.3f, 0.3f, 1.0f), false);
+    VXDebugRenderer::drawNumeric(10.0f, static_cast<float>((n + 2) * 20 + 10), mFPSMin,
+                                 VXVector4(1.0f, 0.3f, 0.3f, 1.0f), false);
     if (++mFPSCheckCount > 500) {
         mFPSCheckCount = 0;
         mFPSMax = 0.0f;

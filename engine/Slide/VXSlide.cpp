@@ -621,8 +621,8 @@ int VXSlide::messageCodeOf(int type) {
 void VXSlide::setImplicitAnimation(int type, int interpolator, int duration, int repeatCount, int startOffset,
                                    int autoReverse) {
     if (type < 1 || type > VXPropertyAnimation::PARTICLE_SCALE) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Invalid property type is entered VXSlide::setImplicitAnimation %d",
-                            type);
+        __android_log_print(ANDROID_LOG_ERROR, kTag,
+                            "Invalid property type is entered VXSlide::setImplicitAnimation %d", type);
         return;
     }
     if (duration > 0) {

@@ -210,6 +210,8 @@ TEST_F(RendererLifeCycleTest, RecreatedContextReadsBackTheSamePixels) {
     ASSERT_TRUE(context().recreate()) << context().lastError();
     EXPECT_EQ(0, programCount());
     VXRenderer::initialize();
+    // The particle renderer builds its one program when the renderer starts.
+    const int builtAtStart = programCount();
     VXRenderer::resize(width(), height());
     VXRenderer::setRootSlide(root()->getProjectionSlide());
 
@@ -218,9 +220,9 @@ TEST_F(RendererLifeCycleTest, RecreatedContextReadsBackTheSamePixels) {
     EXPECT_FALSE(VXRenderer::isRestoreRequested());
     EXPECT_TRUE(texture()->getUploaded()) << "uploaded again from its image";
     EXPECT_NE(0u, texture()->getTextureId());
-    EXPECT_EQ(0, programCount()) << "programs compile on first use";
+    EXPECT_EQ(builtAtStart, programCount()) << "slide programs compile on first use";
     VXRenderer::renderScene();
-    EXPECT_GT(programCount(), 0);
+    EXPECT_GT(programCount(), builtAtStart);
     EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
 
     const VorlexaTest::RgbaImage after = context().readPixels();

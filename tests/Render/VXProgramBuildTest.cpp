@@ -40,6 +40,8 @@ const char* const kLinear = "uLightOffset uLightTarget uLightColor uLightPower "
 const char* const kAdd = "uColor uOpacity uSampler0 uTexInfo ";
 const char* const kMlt = "uColor uSampler0 uTexInfo ";
 const char* const kNormal = "uProjection uView aPosition uNormalMatrix aNormal aTexcoord uSampler0 uTexInfo uColor ";
+// The effects read no coverage, so the linker may drop "aAACoord".
+const char* const kEffect = "uProjection uView aPosition uSize uOffset uSampler0 ";
 const char* const kGradation =
     "uProjection uView aPosition uSize uOffset aAACoord uNumGradationColors uGradationColors uGradationOffsets "
     "uGradationStartPos uGradationEndPos ";
@@ -73,6 +75,15 @@ std::vector<ProgramHandles> builtPrograms() {
         {VX_PROGRAM_TEX_MLT_LT_LINEAR_FIT, slide + kMlt + kLinear + "uFitInfo"},
         {VX_PROGRAM_TEX_MLT_SHADOW_FIT, std::string(kShadow) + "uSize uOffset uSampler0 uTexInfo uFitInfo"},
         {VX_PROGRAM_3D_SHADOW, std::string(kShadow) + "aTexcoord uSampler0"},
+        {VX_PROGRAM_RT_RIPPLE, std::string(kEffect) + "uColor uReserve01 uReserve02"},
+        {VX_PROGRAM_RT_PULSE, std::string(kEffect) + "uColor uReserve01 uReserve02 uTime"},
+        {VX_PROGRAM_RT_DREAMVISION, std::string(kEffect) + "uColor"},
+        {VX_PROGRAM_RT_WIZZLE, std::string(kEffect) + "uColor uReserve01 uTime"},
+        {VX_PROGRAM_RT_PAPERFOLD, std::string(kEffect) + "uTime"},
+        {VX_PROGRAM_RT_MAGNIFY, std::string(kEffect) + "uColor uReserve01 uReserve02"},
+        {VX_PROGRAM_RT_GLASSTILE, std::string(kEffect) + "uColor uReserve01"},
+        {VX_PROGRAM_RT_ZOOMBLUR, std::string(kEffect) + "uColor uReserve01"},
+        {VX_PROGRAM_RT_DIRECTIONBLUR, std::string(kEffect) + "uColor uReserve01"},
         {VX_PROGRAM_3D_MODEL,
          std::string(kNormal) + "uLightOffset uAmbient uDiffuse uSpecular uShininess uLightPower"},
         {VX_PROGRAM_PHYSICS_3D_MODEL, std::string(kNormal) + "uShininess"},
@@ -101,7 +112,7 @@ GLuint compileRaw(GLenum type, const char* source) {
 
 }  // namespace
 
-TEST_F(ProgramBuildTest, AllTwentySixProgramsBuildWithTheHandlesTheirShadersUse) {
+TEST_F(ProgramBuildTest, AllThirtyFiveProgramsBuildWithTheHandlesTheirShadersUse) {
     LogCapture log;
     VXProgramManager* manager = VXProgramManager::getInstance();
     manager->create();
@@ -109,7 +120,7 @@ TEST_F(ProgramBuildTest, AllTwentySixProgramsBuildWithTheHandlesTheirShadersUse)
         EXPECT_GT(VXProgram::getSharedVertexShader(static_cast<VXVertexShaderType>(i)), 0) << "vertex shader " << i;
     }
     const std::vector<ProgramHandles> programs = builtPrograms();
-    ASSERT_EQ(26u, programs.size());
+    ASSERT_EQ(static_cast<size_t>(VX_PROGRAM_COUNT), programs.size());
     for (const ProgramHandles& expected : programs) {
         SCOPED_TRACE(VXShaderSources::getFragmentName(expected.type));
         VXProgram* program = manager->getProgram(expected.type);
@@ -137,20 +148,19 @@ TEST_F(ProgramBuildTest, AllTwentySixProgramsBuildWithTheHandlesTheirShadersUse)
     EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
 }
 
-TEST_F(ProgramBuildTest, EffectProgramsHaveNoSourceYetAndAreNullWithOneErrorLine) {
-    VXProgramManager* manager = VXProgramManager::getInstance();
-    manager->create();
-    for (int type = VX_PROGRAM_RT_RIPPLE; type <= VX_PROGRAM_RT_DIRECTIONBLUR; ++type) {
-        EXPECT_EQ(nullptr, VXShaderSources::getFragmentSource(static_cast<VXProgramType>(type)));
-        LogCapture log;
-        VXProgramParams params;
-        params.addElement(static_cast<VXProgramElementType>(VX_ELEMENT_RT_RIPPLE + type - VX_PROGRAM_RT_RIPPLE));
-        EXPECT_EQ(nullptr, manager->getProgram(params)) << "type " << type;
-        EXPECT_EQ(nullptr, manager->getProgram(params)) << "type " << type;
-        EXPECT_EQ(nullptr, manager->getHandler(params));
-        manager->use(params);
-        EXPECT_EQ(1u, log.count(ANDROID_LOG_ERROR, "has no source")) << "type " << type;
-    }
+TEST_F(ProgramBuildTest, ProgramWithoutSourceFailsOnceWithOneErrorLine) {
+    VXProgramManager::getInstance()->create();
+    // Every built-in type has a source; a type past the table has none.
+    const VXProgramType unknown = static_cast<VXProgramType>(VX_PROGRAM_COUNT);
+    EXPECT_EQ(nullptr, VXShaderSources::getFragmentSource(unknown));
+    LogCapture log;
+    VXProgram program(unknown, true);
+    EXPECT_TRUE(program.getFailed());
+    EXPECT_FALSE(program.getActivated());
+    EXPECT_EQ(nullptr, program.getHandler());
+    program.createShaderImmediate();
+    EXPECT_EQ(1u, log.count(ANDROID_LOG_ERROR, "has no source"));
+    EXPECT_EQ(1u, log.count(ANDROID_LOG_ERROR, ""));
     EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
 }
 

@@ -47,6 +47,8 @@ public:
     std::vector<char> events;
 };
 
+const VorlexaAnimation::VXColor kWhite(1, 1, 1, 1);
+
 class FrameTest : public GLTest {
 protected:
     // 10:00 UTC, far from midnight.
@@ -88,8 +90,7 @@ protected:
     // then joined to its parent through the model tree.
     static VorlexaAnimation::VXSlide* makeSlide(VorlexaAnimation::VXSlide* parent,
                                                 const VorlexaAnimation::VXRect& region,
-                                                const VorlexaAnimation::VXColor& color = VorlexaAnimation::VXColor(1, 1,
-                                                                                                                  1, 1)) {
+                                                const VorlexaAnimation::VXColor& color = kWhite) {
         VorlexaAnimation::VXSlide* slide = new VorlexaAnimation::VXSlide(0);
         slide->initialize(nullptr, region, color, nullptr);
         if (parent != nullptr) parent->addModelSlide(slide);

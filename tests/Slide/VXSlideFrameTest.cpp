@@ -382,6 +382,31 @@ TEST_F(FrameTest, FrameRateIsSampledOverFiveFramesAndRestartsAfterAGap) {
     destroyNow(root);
 }
 
+TEST_F(FrameTest, FrameRateExtremesStayBelow90AndAreForgottenEvery501OverlayFrames) {
+    VXSlide* root = makeRoot(kScreen);
+    manager()->showFPSEnable(true);
+    commitAndDraw();
+    int overlayFrames = 0;
+    auto frame = [&overlayFrames](int64_t ms) {
+        drawAfter(ms);
+        if (manager()->getFPSHistoryCount() > 0) ++overlayFrames;
+    };
+    for (int i = 0; i < 10; ++i) frame(10);
+    ASSERT_EQ(2, manager()->getFPSHistoryCount());
+    EXPECT_EQ(100.0f, manager()->getFPSHistory(1));
+    EXPECT_EQ(0.0f, manager()->getFPSMax()) << "a rate of 90 or more is never the maximum";
+    EXPECT_EQ(60.0f, manager()->getFPSMin());
+    while (overlayFrames < 500) frame(20);
+    EXPECT_EQ(50.0f, manager()->getFPSMax());
+    EXPECT_EQ(50.0f, manager()->getFPSMin());
+    frame(20);
+    EXPECT_EQ(0.0f, manager()->getFPSMax()) << "the 501st overlay frame starts them afresh";
+    EXPECT_EQ(60.0f, manager()->getFPSMin());
+    frame(20);
+    EXPECT_EQ(50.0f, manager()->getFPSMax());
+    destroyNow(root);
+}
+
 TEST_F(FrameTest, WithoutARootAFrameAppliesMessagesButLeavesClockAndAnimationsAlone) {
     VXSlide* slide = makeSlide(nullptr, VXRect(0, 0, 8, 8));
     slide->setOpacity(0.0f);
@@ -457,4 +482,43 @@ TEST_F(FrameTest, PauseWithNothingRunningLogsNoForcedEnds) {
     EXPECT_EQ(1u, log.count(ANDROID_LOG_ERROR, "pause end"));
     EXPECT_FALSE(log.contains(ANDROID_LOG_ERROR, "ended by force"));
     EXPECT_TRUE(VXRenderer::isRestoreRequested());
+}
+
+namespace {
+
+// A frame tall enough for the frame-rate overlay's rows.
+class FrameRateOverlayTest : public VorlexaTest::FrameTest {
+protected:
+    FrameRateOverlayTest() : FrameTest(160, 120) {}
+
+    // Pixels of the band y0 .. y1 (from the top) at x below 100 that are lit in that channel mix.
+    int litPixels(int y0, int y1, bool red) {
+        const VorlexaTest::RgbaImage frame = context().readPixels();
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const VorlexaTest::Rgba p = frame.at(x, y);
+                if (red ? (p.r > 128 && p.g < 128) : (p.g > 128 && p.r < 128)) ++count;
+            }
+        }
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameRateOverlayTest, OneSampleDrawsTheMaximumAndMinimumRowsOnly) {
+    VXSlide* root = makeSlide(nullptr, VXRect(0, 0, 160, 120), VXColor(0, 0, 0, 1));
+    manager()->setRootSlide(root);
+    manager()->resize(width(), height(), 0);
+    manager()->showFPSEnable(true);
+    commitAndDraw();
+    for (int i = 0; i < 5; ++i) drawAfter(16);
+    ASSERT_EQ(1, manager()->getFPSHistoryCount());
+    EXPECT_EQ(0, litPixels(10, 30, false)) << "no history row with one value";
+    EXPECT_EQ(0, litPixels(30, 45, false)) << "the mean 0 / 0 draws no digits";
+    EXPECT_GT(litPixels(50, 64, true), 0) << "the maximum row";
+    EXPECT_GT(litPixels(70, 84, true), 0) << "the minimum row";
+    if (HasFailure()) writeFrame();
+    destroyNow(root);
 }

@@ -1,0 +1,92 @@
+#include "Model/VXRigidMesh.h"
+
+#include <GLES2/gl2.h>
+
+#include <new>
+
+#include "Model/VXFaceBuffer.h"
+#include "Model/VXMaterial.h"
+#include "Model/VXModelManager.h"
+#include "Model/VXModelTexture.h"
+#include "Render/VXProgramHandler.h"
+
+namespace VorlexaAnimation {
+
+VXRigidMesh::~VXRigidMesh() {
+    freeVertices();
+    mMaterials.clear();
+    for (VXFaceBuffer* faceBuffer : mFaceBuffers) delete faceBuffer;
+    mFaceBuffers.clear();
+}
+
+void VXRigidMesh::freeVertices() {
+    delete[] mPositions;
+    delete[] mNormals;
+    delete[] mTexcoords;
+    mPositions = nullptr;
+    mNormals = nullptr;
+    mTexcoords = nullptr;
+    mVertexCount = 0;
+}
+
+bool VXRigidMesh::allocateVertices(int count) {
+    freeVertices();
+    if (count < 0) return false;
+    if (count == 0) return true;
+    const size_t n = static_cast<size_t>(count);
+    mPositions = new (std::nothrow) VXVector3[n];
+    mNormals = new (std::nothrow) VXVector3[n];
+    mTexcoords = new (std::nothrow) VXVector2[n];
+    if (mPositions == nullptr || mNormals == nullptr || mTexcoords == nullptr) {
+        freeVertices();
+        return false;
+    }
+    mVertexCount = count;
+    return true;
+}
+
+void VXRigidMesh::addFaceBuffer(VXFaceBuffer* faceBuffer) {
+    if (faceBuffer == nullptr) return;
+    faceBuffer->mMesh = this;
+    mFaceBuffers.push_back(faceBuffer);
+}
+
+VXMaterial* VXRigidMesh::addMaterial(const VXSharedPtr<VXMaterial>& material) {
+    for (const VXSharedPtr<VXMaterial>& held : mMaterials) {
+        if (held == material) return held.getPtr();
+    }
+    if (material.getPtr() == nullptr) return nullptr;
+    mMaterials.push_back(material);
+    return material.getPtr();
+}
+
+void VXRigidMesh::render(int mode) {
+    VXProgramHandler* program = mProgram;
+    if (program == nullptr) return;
+    program->setAttribute(VX_ATTRIBUTE_POSITION, mPositions);
+    program->setAttribute(VX_ATTRIBUTE_NORMAL, mNormals);
+    program->setAttribute(VX_ATTRIBUTE_TEXCOORD, mTexcoords);
+    glDisable(GL_BLEND);
+    VXModelManager* models = VXModelManager::getInstance();
+    for (const VXFaceBuffer* faceBuffer : mFaceBuffers) {
+        if (faceBuffer->mTriangleCount <= 0) continue;
+        uint32_t textureId = 0;
+        const VXMaterial* material = faceBuffer->mMaterial;
+        if (material != nullptr && material->getType() == VXMaterial::VX_MATERIAL_TEXTURE) {
+            VXModelTexture* texture = material->getTexture().getPtr();
+            if (texture != nullptr) {
+                if (texture->mTextureId == 0) models->genTexture(texture);
+                textureId = texture->mTextureId;
+            }
+        }
+        // An untextured group samples no texture, never the one the group before it bound.
+        program->setSampler(VX_UNIFORM_SAMPLER0, textureId);
+        glDrawElements(static_cast<GLenum>(mode), 3 * faceBuffer->mTriangleCount, GL_UNSIGNED_SHORT,
+                       faceBuffer->mIndices);
+    }
+    program->releaseAttribute(VX_ATTRIBUTE_POSITION);
+    program->releaseAttribute(VX_ATTRIBUTE_NORMAL);
+    program->releaseAttribute(VX_ATTRIBUTE_TEXCOORD);
+}
+
+}  // namespace VorlexaAnimation
