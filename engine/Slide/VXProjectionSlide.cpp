@@ -97,7 +97,7 @@ void VXProjectionSlide::addSubSlide(VXProjectionSlide* child) {
     child->removeFromSuperSlide();
     adopt(child, mNextSideLevel++);
     mSubSlides.push_back(child);
-    invalidate(true);
+    childrenChanged();
     child->invalidate(true);
 }
 
@@ -116,7 +116,7 @@ bool VXProjectionSlide::insertSubSlide(int index, VXProjectionSlide* child) {
     child->removeFromSuperSlide();
     adopt(child, static_cast<unsigned int>(index));
     mSubSlides.insert(mSubSlides.begin() + index, child);
-    invalidate(true);
+    childrenChanged();
     child->invalidate(true);
     return true;
 }
@@ -127,8 +127,16 @@ bool VXProjectionSlide::removeSubSlide(VXProjectionSlide* child) {
     child->finalize();
     child->mParent = nullptr;
     mSubSlides.erase(it);
-    invalidate(true);
+    childrenChanged();
     return true;
+}
+
+// A node's own render state does not depend on its children, and its other
+// children keep theirs: only the scene's layer lists and patches need building
+// again. Resolving the whole subtree here would make filling or emptying a
+// parent of n children cost n² resolves.
+void VXProjectionSlide::childrenChanged() {
+    if (mParent != nullptr || mAbsoluteRoot) VXRenderer::requestRender();
 }
 
 void VXProjectionSlide::removeFromSuperSlide() {
