@@ -10,6 +10,7 @@
 #include "Render/VXCommonShaderVariables.h"
 #include "Render/VXProgramManager.h"
 #include "Render/VXRenderScene.h"
+#include "Render/VXSlideCapture.h"
 #include "Render/VXTextureManager.h"
 #include "Render/VXViewport.h"
 #include "Slide/VXProjectionSlide.h"
@@ -102,7 +103,7 @@ void VXRenderer::initialize() {
     } else {
         VXProgramManager::getInstance()->create();
     }
-    // The capture manager is initialised here (VXSlideCapture::initialize) once captures exist.
+    VXSlideCapture::getInstance()->initialize();
     VXViewport::initialize();
     // The debug overlay is initialised here (VXDebugRenderer::initialize) once it exists.
     VXTextureManager::initialize();
@@ -148,7 +149,7 @@ void VXRenderer::updateScene(float frameTime) {
         VXViewport::restore();
         VXParticleRenderer::getInstance()->finalize();
         VXParticleRenderer::getInstance()->initialize();
-        // Capture targets are dropped here (VXSlideCapture::finalize) once captures exist.
+        VXSlideCapture::getInstance()->finalize();
         if (!mProgramsRebuilt) VXProgramManager::getInstance()->restore();
         VXModelManager::getInstance()->restore();
         VXTextureManager::restore();
@@ -163,7 +164,8 @@ void VXRenderer::updateScene(float frameTime) {
     if (mBackScene != nullptr) mBackScene->updateFrame();
     VXParticleRenderer::getInstance()->update();
     VXProgramManager::getInstance()->update();
-    // Queued captures are drawn here (VXSlideCapture::update), before the frame, once captures exist.
+    // Queued captures are drawn before the frame.
+    VXSlideCapture::getInstance()->update();
     VXTextureManager::update();
 }
 
