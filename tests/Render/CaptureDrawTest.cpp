@@ -67,14 +67,19 @@ protected:
         DrawFixture::TearDown();
     }
 
-    // A red slide holding a green and a rounded blue slide and a textured one:
-    // top and bottom, left and right differ, so a flipped capture shows.
+    // A red slide holding a green and a rounded blue slide, a textured one, and
+    // a clipping slide whose child would reach past the red slide's right edge:
+    // top and bottom, left and right differ, so a flipped capture shows, and
+    // the clip needs the target's stencil buffer.
     VXBeamedSlide* capturedTree(const VXRect& region = kCaptured) {
         VXBeamedSlide* parent = slide(nullptr, region, kRed);
         mGreen = slide(parent, VXRect(10, 10, 60, 40), kGreen);
         VXBeamedSlide* blue = slide(parent, VXRect(90, 50, 60, 60), kBlue);
         blue->setCornerRadius(12);
         slide(parent, VXRect(10, 70, 40, 40), kWhite, mQuadrants.image());
+        VXBeamedSlide* clip = slide(parent, VXRect(110, 10, 40, 30), kBlack);
+        clip->setClipSubSlide(true);
+        slide(clip, VXRect(20, 15, 40, 40), kWhite);
         return parent;
     }
 
@@ -101,8 +106,9 @@ protected:
     // edge may move by a small fraction of a pixel: pixels next to an edge of
     // the direct frame may differ by a part of the step (a shift of one pixel
     // would show the whole step); every other pixel matches within rounding.
+    // A shown pixel is looked for (dx, dy) away from the direct one.
     ::testing::AssertionResult samePixels(const VorlexaTest::RgbaImage& direct, const VorlexaTest::RgbaImage& shown,
-                                          const VXRect& r) {
+                                          const VXRect& r, int dx = 0, int dy = 0) {
         const int kRounding = 2;
         const int kEdgeShift = 32;
         for (int y = static_cast<int>(r.origin.y); y < static_cast<int>(r.origin.y + r.size.height); ++y) {
@@ -115,10 +121,10 @@ protected:
                         edge = true;
                     }
                 }
-                const VorlexaTest::Rgba q = shown.at(x, y);
+                const VorlexaTest::Rgba q = shown.at(x + dx, y + dy);
                 if (channelDifference(p, q) > (edge ? kEdgeShift : kRounding)) {
                     return ::testing::AssertionFailure()
-                           << "pixel (" << x << ", " << y << ")" << (edge ? " by an edge" : "") << " is ("
+                           << "pixel (" << x + dx << ", " << y + dy << ")" << (edge ? " by an edge" : "") << " is ("
                            << int(q.r) << ", " << int(q.g) << ", " << int(q.b) << ", " << int(q.a)
                            << "), drawn directly (" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ", "
                            << int(p.a) << ")";
@@ -154,6 +160,10 @@ TEST_F(CaptureDrawTest, CapturedSlideShowsItsSubtreeWithTheSamePixels) {
     expectPixelNear(40 + 120, 30 + 80, 0, 0, 255, 255, 2);
     expectPixelNear(40 + 15, 30 + 75, 255, 0, 0, 255, 2);
     expectPixelNear(40 + 45, 30 + 105, 255, 255, 255, 255, 2);
+    // Clipped in the target as on the screen.
+    expectPixelNear(40 + 140, 30 + 35, 255, 255, 255, 255, 2);
+    expectPixelNear(40 + 155, 30 + 35, 255, 0, 0, 255, 2);
+    expectPixelNear(40 + 140, 30 + 45, 255, 0, 0, 255, 2);
 
     // The children are not drawn in the frame: the target shows them as they were.
     mGreen->setBgColor(kWhite);
@@ -186,8 +196,8 @@ TEST_F(CaptureDrawTest, TargetTextureHoldsTheSlideTopRowFirst) {
 TEST_F(CaptureDrawTest, TwoCapturesInOneFrameRestoreTheWindowViewportAndProjection) {
     VXBeamedSlide* left = slide(nullptr, VXRect(10, 10, 100, 80), kRed);
     slide(left, VXRect(10, 10, 30, 30), kGreen);
-    VXBeamedSlide* right = slide(nullptr, VXRect(150, 60, 120, 100), kBlue);
-    slide(right, VXRect(60, 50, 40, 40), kWhite);
+    // Without children: nothing but the capture itself asks to build its patch again.
+    VXBeamedSlide* right = slide(nullptr, VXRect(150, 60, 120, 100), kWhite, mQuadrants.image());
     drawFrame();
     const VorlexaTest::RgbaImage direct = context().readPixels();
     const VXMatrix windowProjection = VXViewport::getProjection();
@@ -226,12 +236,8 @@ TEST_F(CaptureDrawTest, SharedTargetIsCountedByBothContainersAndDeletedAtTheLast
     EXPECT_EQ(2, shared->getRefCount());
     EXPECT_EQ(2u, captures()->getReferencedSlides().size());
     drawFrame();
-    for (int y = 115; y < 130; y += 7) {
-        for (int x = 175; x < 320; x += 13) {
-            const VorlexaTest::Rgba p = direct.at(x - 160, y - 100);
-            EXPECT_TRUE(pixelNear(x, y, p.r, p.g, p.b, p.a, 2)) << x << ", " << y;
-        }
-    }
+    // The part of the mirror inside the frame.
+    EXPECT_TRUE(samePixels(direct, context().readPixels(), VXRect(10, 10, 150, 120), 160, 100));
 
     const GLuint texture = shared->getId();
     captures()->releaseCaptureFromSlide(node(source));
@@ -247,6 +253,29 @@ TEST_F(CaptureDrawTest, SharedTargetIsCountedByBothContainersAndDeletedAtTheLast
     EXPECT_FALSE(glIsTexture(texture));
     drawFrame();
     EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
+}
+
+TEST_F(CaptureDrawTest, SlideCapturedOverABorrowedTargetGetsItsOwnAndTheOldOneGoes) {
+    VXBeamedSlide* source = capturedTree();
+    VXBeamedSlide* borrower = slide(nullptr, VXRect(220, 160, 60, 60), kBlue);
+    drawFrame();
+    captures()->setCaptureSlideToSlide(node(source), node(borrower));
+    VXCaptureData* borrowed = captureOf(source);
+    ASSERT_NE(nullptr, borrowed);
+    captures()->releaseCaptureFromSlide(node(source));
+    ASSERT_EQ(1, borrowed->getRefCount());
+    const GLuint texture = borrowed->getId();
+
+    // Drawing the borrower into the source's target would change what the
+    // source's other holders show: it gets a target of its own.
+    VXCaptureData* own = takeCapture(borrower);
+    ASSERT_NE(nullptr, own);
+    EXPECT_NE(borrowed, own);
+    EXPECT_EQ(node(borrower), own->getOwner());
+    EXPECT_FLOAT_EQ(60.0f, own->getSize().x);
+    EXPECT_EQ(1u, captures()->getCaptures().size()) << "the borrowed target went at its last release";
+    EXPECT_FALSE(glIsTexture(texture));
+    expectPixelNear(250, 190, 0, 0, 255, 255, 2);
 }
 
 TEST_F(CaptureDrawTest, BackFaceCaptureIsCountedAndSizesTheBackFaceRegion) {
