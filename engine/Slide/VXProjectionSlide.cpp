@@ -12,6 +12,7 @@
 #include "Particle/VXParticleEffectManager.h"
 #include "Render/VXRenderPatch.h"
 #include "Render/VXRenderer.h"
+#include "Render/VXSlideCapture.h"
 #include "Render/VXTexture.h"
 #include "Render/VXTextureManager.h"
 #include "Slide/VXBeamedSlide.h"
@@ -59,7 +60,10 @@ bool VXProjectionSlide::initialize(VXProjectionSlide* parentNode, VXBeamedSlide*
 void VXProjectionSlide::initialize() { invalidate(false); }
 
 void VXProjectionSlide::finalize() {
-    // A capture of this node stops here (VXSlideCapture::stop) once captures exist.
+    // The node leaves every capture list, so none keeps it once it is deleted.
+    VXSlideCapture* captures = VXSlideCapture::getInstance();
+    captures->stop(this);
+    captures->releaseBackFaceCaptureFromSlide(this);
     if (mRenderPatch != nullptr) {
         mRenderPatch->setOwner(nullptr);
         delete mRenderPatch;
