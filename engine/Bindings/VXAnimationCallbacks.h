@@ -5,18 +5,21 @@
 // of the animation class (explicit animations) and of the slide-manager class
 // (a slide's implicit animations), with the animation's listener id.  Called
 // on the GL thread inside the frame; before any surface init they do nothing.
-// No JNI types here, so the animation code compiles without <jni.h>.
+// No JNI types here, so the animation code compiles without <jni.h>.  They
+// are in the library's dynamic symbol table under these names.
+
+#define VX_CALLBACK_EXPORT __attribute__((visibility("default")))
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-void nativeOnAnimationStart(int id);
-void nativeOnAnimationRepeat(int id);
-void nativeOnAnimationEnd(int id);
-void nativeImplicitOnAnimationStart(int id);
-void nativeImplicitOnAnimationRepeat(int id);
-void nativeImplicitOnAnimationEnd(int id);
+VX_CALLBACK_EXPORT void nativeOnAnimationStart(int id);
+VX_CALLBACK_EXPORT void nativeOnAnimationRepeat(int id);
+VX_CALLBACK_EXPORT void nativeOnAnimationEnd(int id);
+VX_CALLBACK_EXPORT void nativeImplicitOnAnimationStart(int id);
+VX_CALLBACK_EXPORT void nativeImplicitOnAnimationRepeat(int id);
+VX_CALLBACK_EXPORT void nativeImplicitOnAnimationEnd(int id);
 
 #ifdef __cplusplus
 }

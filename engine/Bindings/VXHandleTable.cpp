@@ -83,4 +83,19 @@ void* VXHandleTable::removeEntry(int32_t id, uint32_t kinds, TypeTag type, const
     return object;
 }
 
+int32_t VXHandleTable::removeObjectEntry(const void* object, uint32_t kinds, TypeTag type) {
+    if (object == nullptr) {
+        return NO_HANDLE;
+    }
+    std::lock_guard<std::mutex> guard(mMutex);
+    for (auto it = mEntries.begin(); it != mEntries.end(); ++it) {
+        if (it->second.object == object && (it->second.kind & kinds) != 0 && it->second.type == type) {
+            const int32_t id = it->first;
+            mEntries.erase(it);
+            return id;
+        }
+    }
+    return NO_HANDLE;
+}
+
 }  // namespace VorlexaAnimation

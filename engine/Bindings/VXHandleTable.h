@@ -73,6 +73,27 @@ public:
         return remove<T>(id, kinds, caller);
     }
 
+    // Retires the id of a live object entered as T* with a kind in kinds, when it has
+    // one: for objects the engine takes over by pointer (a set's children go with the
+    // set). The id, or 0 when the object has none. O(n): never on the frame path.
+    template <typename T>
+    int32_t removeObject(const T* object, uint32_t kinds) {
+        return removeObjectEntry(static_cast<const void*>(object), kinds, typeTag<T>());
+    }
+
+    // Calls visit(T*) for every live object entered as T* with a kind in kinds, in no
+    // particular order, under the table's lock: nothing can be removed meanwhile, and
+    // visit must not call back into the table.
+    template <typename T, typename Visitor>
+    void forEach(uint32_t kinds, Visitor visit) const {
+        std::lock_guard<std::mutex> guard(mMutex);
+        for (const auto& entry : mEntries) {
+            if ((entry.second.kind & kinds) != 0 && entry.second.type == typeTag<T>()) {
+                visit(static_cast<T*>(entry.second.object));
+            }
+        }
+    }
+
     size_t size() const;
 
 private:
@@ -94,6 +115,7 @@ private:
     int32_t addEntry(void* object, Kind kind, TypeTag type);
     void* getEntry(int32_t id, uint32_t kinds, TypeTag type, const char* caller) const;
     void* removeEntry(int32_t id, uint32_t kinds, TypeTag type, const char* caller);
+    int32_t removeObjectEntry(const void* object, uint32_t kinds, TypeTag type);
     // Whether found (null when the id is not live) may be given out; logs why not.
     static bool accepts(const Entry* found, int32_t id, uint32_t kinds, TypeTag type, const char* caller);
 

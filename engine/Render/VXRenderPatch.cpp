@@ -7,7 +7,12 @@
 
 #include "BaseType/VXRect.h"
 #include "BaseType/VXSize.h"
+#include "Deformation/VXDrumPoly.h"
+#include "Deformation/VXExplodePoly.h"
+#include "Deformation/VXPagePoly.h"
+#include "Deformation/VXTwistPoly.h"
 #include "Mathematics/VXMatrix.h"
+#include "Render/VXCaptureData.h"
 #include "Render/VXCommonShaderVariables.h"
 #include "Render/VXPoly.h"
 #include "Render/VXProgram.h"
@@ -57,6 +62,35 @@ void applyBlend(VXPatchBlend blend) {
 
 void setRegion(VXProgramHandler* handler, VXProgramHandleType type, const VXVector2& offset, const VXVector2& size) {
     handler->setUniform(type, offset.x, offset.y, size.x, size.y);
+}
+
+template <typename Mesh>
+void giveOutfitAs(VXPoly& poly, VXSlideOutfit* outfit) {
+    Mesh* mesh = dynamic_cast<Mesh*>(&poly);
+    if (mesh != nullptr) mesh->setOutfit(outfit);
+}
+
+// A deformation mesh reads the slide's deformation vector and direction from
+// the render state on every frame. The class is checked, not assumed from the
+// geometry type: a patch that makes meshes of its own may put another class there.
+void giveOutfit(VXPoly& poly, VXSlideOutfit* outfit) {
+    switch (poly.getGeometryType()) {
+        case VX_PATCH_PAGE:
+            giveOutfitAs<VXPagePoly>(poly, outfit);
+            break;
+        case VX_PATCH_TWIST:
+            giveOutfitAs<VXTwistPoly>(poly, outfit);
+            break;
+        case VX_PATCH_DRUM:
+            giveOutfitAs<VXDrumPoly>(poly, outfit);
+            break;
+        case VX_PATCH_EXPLODE:
+            giveOutfitAs<VXExplodePoly>(poly, outfit);
+            break;
+        default:
+            // The physical and analytic page meshes take the render state here once they exist.
+            break;
+    }
 }
 
 }  // namespace
@@ -109,10 +143,17 @@ VXPoly* VXRenderPatch::createPoly(unsigned int geometryType, bool antiAliased) {
             return antiAliased ? new VXQuadPolyExt() : new VXQuadPoly();
         case VX_PATCH_ROUND:
             return antiAliased ? new VXRoundPolyExt() : new VXRoundPoly();
+        case VX_PATCH_PAGE:
+            return new VXPagePoly();
+        case VX_PATCH_TWIST:
+            return new VXTwistPoly();
+        case VX_PATCH_DRUM:
+            return new VXDrumPoly();
+        case VX_PATCH_EXPLODE:
+            return new VXExplodePoly();
         default:
-            // The deformation meshes (page, twist, drum, explode, physical and
-            // analytic page) are made here once they exist; until then the slide
-            // draws nothing.
+            // The physical and analytic page meshes are made here once they
+            // exist; until then the slide draws nothing.
             return nullptr;
     }
 }
@@ -174,8 +215,11 @@ bool VXRenderPatch::buildPolyObject(VXSlideOutfit* outfit) {
         const VXRect& fit = outfit->mTexturePlacement;
         poly.setTextureScaleFitRegion(VXVector2(fit.origin.x, fit.origin.y),
                                       VXVector2(fit.size.width, fit.size.height));
-        // A back-face capture's own size is used here (VXCaptureData::getSize) once captures exist.
-        if (!mTextureContainer->hasBackFaceCaptureData() && mTextureContainer->hasBackFaceTexture()) {
+        if (mTextureContainer->hasBackFaceCaptureData()) {
+            const VXVector2& back = mTextureContainer->getBackFaceCaptureTexture()->getSize();
+            regionFraction(outfit->mBackFaceTextureRegion, back.x, back.y, offset, size);
+            poly.setBackFaceTextureRegion(offset, size);
+        } else if (mTextureContainer->hasBackFaceTexture()) {
             const VXTexture* back = mTextureContainer->getBackFaceTexture();
             regionFraction(outfit->mBackFaceTextureRegion, static_cast<float>(back->getWidth()),
                            static_cast<float>(back->getHeight()), offset, size);
@@ -206,7 +250,7 @@ bool VXRenderPatch::buildPolyObject(VXSlideOutfit* outfit) {
             return poly.build();
         }
         default: {
-            // The deformation mesh takes the render state here (setOutfit) once deformation meshes exist.
+            giveOutfit(poly, outfit);
             const bool built = poly.build();
             if (!made) return built;
             poly.additionalUpdate();

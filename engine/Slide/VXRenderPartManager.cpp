@@ -16,6 +16,7 @@
 #include "Slide/VXMessageHandler.h"
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXSlide.h"
+#include "Surface/VXSurfaceRequests.h"
 
 namespace VorlexaAnimation {
 
@@ -136,7 +137,7 @@ void VXRenderPartManager::drawFrame(bool handleMessages) {
     if (mShowFPS) drawFPSOverlay();
     // The demo tree is logged here (TestBedDelegator::traversalBeamedTree) once the demo scenes exist.
     if (mUpdateListener && mImageHandled) {
-        // Java's nativeUpdate of the GL-surface front-end is called here once the front-ends exist.
+        nativeUpdate();
     }
     clearUpdateSlideList();
 }
@@ -460,11 +461,11 @@ void VXRenderPartManager::requestRender() {
     mRenderRequests.fetch_add(1, std::memory_order_relaxed);
     // Wallpaper mode wins over external mode.
     if (mWallpaperMode) {
-        // requestRenderGLWallpaper() of the wallpaper front-end is called here once the front-ends exist.
+        requestRenderGLWallpaper();
     } else if (mExternalMode) {
-        // requestRenderGLExternalSurface() is called here once the front-ends exist.
+        requestRenderGLExternalSurface();
     } else {
-        // requestRenderGLSurface() is called here once the front-ends exist.
+        requestRenderGLSurface();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "BaseType/VXImage.h"
 #include "BaseType/VXMutex.h"
 #include "Mathematics/VXQuaternion.h"
+#include "Render/VXSlideCapture.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXMessageHandler.h"
 #include "Slide/VXProjectionSlide.h"
@@ -133,7 +134,11 @@ constexpr CopyProperty kCopyCodes[] = {
     [](const VXSlide& m, VXBeamedSlide& b) { b.setHoldScale(m.getHoldScale()); },
     [](const VXSlide& m, VXBeamedSlide& b) {
         b.setCapture(m.getCapture());
-        // VXSlideCapture::start or stop with b's render node, by the model's flag, once captures exist.
+        if (m.getCapture()) {
+            VXSlideCapture::getInstance()->start(b.getProjectionSlide());
+        } else {
+            VXSlideCapture::getInstance()->stop(b.getProjectionSlide());
+        }
     },
     [](const VXSlide& m, VXBeamedSlide& b) { b.setBlendType(m.getBlendType()); },
     [](const VXSlide& m, VXBeamedSlide& b) { b.setAntiAliasing(m.getAntiAliasing()); },

@@ -1,7 +1,7 @@
 // The render patch's mesh life and its lit-mesh path, drawn through the
-// renderer. The deformation meshes arrive later, so a flat lit stand-in (a
-// textured quad with normals) takes the page mesh's place through a patch
-// whose mesh factory makes it.
+// renderer. A flat lit stand-in (a textured quad with normals, counting its
+// steps) takes the page mesh's place through a patch whose mesh factory makes
+// it, so the patch's own part is seen apart from the page engine's shape.
 #include <GLES2/gl2.h>
 #include <android/log.h>
 #include <gtest/gtest.h>
@@ -169,18 +169,18 @@ TEST_F(RenderPatchDrawTest, AnalyticPageToPageCurlReplacesTheMeshWithoutALogLine
 }
 
 TEST_F(RenderPatchDrawTest, DeformationWithoutMeshClassDrawsNothingUntilFlatAgain) {
-    VXBeamedSlide* twisted = slide(nullptr, VXRect(110, 95, 100, 50), kRed);
+    VXBeamedSlide* deformed = slide(nullptr, VXRect(110, 95, 100, 50), kRed);
     const VXRenderPatch* patch = nullptr;
-    for (SlideDeformType deform : {VX_DEFORM_TWIST, VX_DEFORM_PHYS_PAGE_DOUBLE, VX_DEFORM_MATH_BOOK}) {
-        twisted->setDeformType(deform);
+    for (SlideDeformType deform : {VX_DEFORM_PHYS_PAGE, VX_DEFORM_PHYS_PAGE_DOUBLE, VX_DEFORM_MATH_BOOK}) {
+        deformed->setDeformType(deform);
         drawFrame();
-        patch = twisted->getProjectionSlide()->getRenderPatch();
+        patch = deformed->getProjectionSlide()->getRenderPatch();
         ASSERT_NE(nullptr, patch);
         EXPECT_EQ(nullptr, patch->getPoly());
         EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
         expectPixelNear(160, 120, 0, 0, 0, 255);
     }
-    twisted->setDeformType(VX_DEFORM_NONE);
+    deformed->setDeformType(VX_DEFORM_NONE);
     drawFrame();
     ASSERT_NE(nullptr, patch->getPoly());
     EXPECT_EQ(VX_PATCH_QUAD, patch->getGeometryType());
@@ -228,7 +228,7 @@ TEST_F(RenderPatchDrawTest, NodeFinalizeDeletesItsPatch) {
     page->getProjectionSlide()->finalize();
     EXPECT_EQ(nullptr, page->getProjectionSlide()->getRenderPatch());
     EXPECT_EQ(1, mCounts.deleted) << "the mesh goes with the patch";
-    // The next draw makes a plain patch again (no mesh for a page yet).
+    // The next draw makes a plain patch again.
     VXRenderer::requestRender();
     drawFrame();
     EXPECT_NE(nullptr, page->getProjectionSlide()->getRenderPatch());

@@ -1,0 +1,693 @@
+// Natives of com.vlx.android.vorlexaanimation.slide.VXSlide (static natives): the
+// slide object API. Each one turns Java values into the engine's records and
+// makes one call on the Java-facing slide, which records the change and posts
+// the message that takes it to the drawn slide. They run on application threads.
+#include <android/log.h>
+#include <jni.h>
+
+#include <cstdint>
+#include <new>
+
+#include "Animation/VXAnimation.h"
+#include "Animation/VXAnimationListenerProxy.h"
+#include "BaseType/VXColor.h"
+#include "BaseType/VXImage.h"
+#include "BaseType/VXPoint.h"
+#include "BaseType/VXRect.h"
+#include "Bindings/VXAnimationHandles.h"
+#include "Bindings/VXBitmapImages.h"
+#include "Bindings/VXHandleTable.h"
+#include "Bindings/VXJniArray.h"
+#include "Mathematics/VXVector3.h"
+#include "Mathematics/VXVector4.h"
+#include "Slide/VXBaseSlide.h"
+#include "Slide/VXBeamedSlide.h"
+#include "Slide/VXRenderPartManager.h"
+#include "Slide/VXSlide.h"
+
+using namespace VorlexaAnimation;
+
+namespace {
+
+const char* const kTag = "VorlexaAnimation";
+
+VXSlide* findSlide(jint handle, const char* caller) {
+    return VXHandleTable::getInstance()->get<VXSlide>(handle, VXHandleTable::SLIDE, caller);
+}
+
+// A handle of 0 is no slide; a stale one is refused (false) with the table's ERROR line.
+bool findOptionalSlide(jint handle, const char* caller, VXSlide*& slide) {
+    slide = nullptr;
+    if (handle == VXHandleTable::NO_HANDLE) return true;
+    slide = findSlide(handle, caller);
+    return slide != nullptr;
+}
+
+bool findOptionalImage(jint handle, const char* caller, VXImage*& image) {
+    image = nullptr;
+    if (handle == VXHandleTable::NO_HANDLE) return true;
+    image = VXHandleTable::getInstance()->get<VXImage>(handle, VXHandleTable::IMAGE, caller);
+    return image != nullptr;
+}
+
+// Enumerations arrive as any int: a value outside 0..last names nothing and is refused.
+bool inRange(jint value, int last, const char* caller) {
+    if (value >= 0 && value <= last) return true;
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : value %d is out of range 0..%d !!!", caller,
+                        static_cast<int>(value), last);
+    return false;
+}
+
+// The packed particle arrays of an effect of n emitters hold at least what the
+// build reads: names n, ints 5n, floats 34n, key counts n, keys 4 x the key total.
+bool checkParticleArrays(JNIEnv* env, jint n, jobjectArray names, jintArray ints, jfloatArray floats,
+                         jintArray keyCounts, jfloatArray keys, const char* caller) {
+    if (n < 0) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : negative emitter count %d !!!", caller,
+                            static_cast<int>(n));
+        return false;
+    }
+    const int64_t count = n;
+    if (count * 34 > INT32_MAX) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : emitter count %d is too large !!!", caller,
+                            static_cast<int>(n));
+        return false;
+    }
+    if (names == nullptr || env->GetArrayLength(names) < n) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : names array shorter than %d !!!", caller,
+                            static_cast<int>(n));
+        return false;
+    }
+    VXJniIntArray intValues(env, ints, static_cast<jsize>(count * 5), caller);
+    VXJniFloatArray floatValues(env, floats, static_cast<jsize>(count * 34), caller);
+    VXJniIntArray counts(env, keyCounts, n, caller);
+    if (!intValues.isValid() || !floatValues.isValid() || !counts.isValid()) return false;
+    int64_t keyTotal = 0;
+    for (jsize i = 0; i < n; ++i) {
+        if (counts[i] < 0) {
+            __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : negative key count %d of emitter %d !!!", caller,
+                                static_cast<int>(counts[i]), static_cast<int>(i));
+            return false;
+        }
+        keyTotal += counts[i];
+    }
+    if (keyTotal * 4 > INT32_MAX) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : too many keys !!!", caller);
+        return false;
+    }
+    VXJniFloatArray keyValues(env, keys, static_cast<jsize>(keyTotal * 4), caller);
+    return keyValues.isValid();
+}
+
+}  // namespace
+
+extern "C" {
+
+// Creation, tree and queries.
+
+JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeInitializeVXSlide(
+    JNIEnv* env, jclass, jint slideType, jint parentHandle, jfloat x, jfloat y, jfloat width, jfloat height,
+    jfloatArray color, jobject bitmap) {
+    const char* const caller = "nativeInitializeVXSlide";
+    VXColor bgColor;
+    {
+        VXJniFloatArray rgba(env, color, 4, caller);
+        if (!rgba.isValid()) return VXHandleTable::FAILED_HANDLE;
+        bgColor = VXColor(rgba[0], rgba[1], rgba[2], rgba[3]);
+    }
+    if (!inRange(slideType, VXBeamedSlide::VX_SLIDE_NEAREST, caller)) return VXHandleTable::FAILED_HANDLE;
+    VXSlide* parent = nullptr;
+    if (!findOptionalSlide(parentHandle, caller, parent)) return VXHandleTable::FAILED_HANDLE;
+    VXSlide* slide = new (std::nothrow) VXSlide(slideType);
+    if (slide == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "Error creating VXSlide");
+        return VXHandleTable::FAILED_HANDLE;
+    }
+    VXImage* image = VXBitmapImages::create(env, bitmap);
+    if (!slide->initialize(nullptr, VXRect(x, y, width, height), bgColor, image)) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "Error VXSlide INITIALIZE");
+        delete slide;
+        delete image;
+        return VXHandleTable::FAILED_HANDLE;
+    }
+    const jint handle = VXHandleTable::getInstance()->add(slide, VXHandleTable::SLIDE);
+    if (handle == VXHandleTable::FAILED_HANDLE) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "Error creating VXSlide");
+        delete slide;
+        delete image;
+        return VXHandleTable::FAILED_HANDLE;
+    }
+    VXBitmapImages::replaceOwned(slide, image);
+    if (parent != nullptr) parent->addModelSlide(slide);
+    return handle;
+}
+
+// The slide is deleted later on the GL thread; its handle is retired at once.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeDestroyVXSlide(JNIEnv*, jclass,
+                                                                                              jint handle) {
+    if (handle == VXHandleTable::NO_HANDLE) return;
+    VXSlide* slide = VXHandleTable::getInstance()->remove<VXSlide>(handle, VXHandleTable::SLIDE, "nativeDestroyVXSlide");
+    if (slide == nullptr) return;
+    VXSlide::destroySlide(slide);
+    VXBitmapImages::releaseOwned(slide);
+}
+
+// 0 clears the root.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetRootSlideVXSlide(JNIEnv*, jclass,
+                                                                                                   jint handle) {
+    VXSlide* slide = nullptr;
+    if (!findOptionalSlide(handle, "nativeSetRootSlideVXSlide", slide)) return;
+    VXRenderPartManager::getInstance()->setRootSlide(slide);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeDisplaySlideTreesVXSlide(
+    JNIEnv*, jclass, jint handle) {
+    __android_log_print(ANDROID_LOG_INFO, kTag, "VXSlideJNILib_displaySlideTrees : slide=%d", static_cast<int>(handle));
+    if (VXSlide* slide = findSlide(handle, "nativeDisplaySlideTreesVXSlide")) slide->displaySlideTrees();
+}
+
+// x, y, width, height of the model as last set, before any frame; null for a stale handle.
+JNIEXPORT jfloatArray JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeGetRegionVXSlide(JNIEnv* env,
+                                                                                                       jclass,
+                                                                                                       jint handle) {
+    VXSlide* slide = findSlide(handle, "nativeGetRegionVXSlide");
+    if (slide == nullptr) return nullptr;
+    const VXRect region = slide->getModelRegion();
+    const jfloat values[4] = {region.origin.x, region.origin.y, region.size.width, region.size.height};
+    jfloatArray result = env->NewFloatArray(4);
+    if (result == nullptr) {
+        // Out of memory: reported as no region, not thrown.
+        env->ExceptionClear();
+        return nullptr;
+    }
+    env->SetFloatArrayRegion(result, 0, 4, values);
+    return result;
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeAddSlideVXSlide(JNIEnv*, jclass,
+                                                                                               jint handle,
+                                                                                               jint childHandle) {
+    VXSlide* slide = findSlide(handle, "nativeAddSlideVXSlide");
+    VXSlide* child = nullptr;
+    if (slide == nullptr || !findOptionalSlide(childHandle, "nativeAddSlideVXSlide", child)) return;
+    slide->addModelSlide(child);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeAddSlideIndexVXSlide(
+    JNIEnv*, jclass, jint handle, jint childHandle, jint index) {
+    VXSlide* slide = findSlide(handle, "nativeAddSlideIndexVXSlide");
+    VXSlide* child = nullptr;
+    if (slide == nullptr || !findOptionalSlide(childHandle, "nativeAddSlideIndexVXSlide", child)) return;
+    slide->addModelSlide(child, index);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRemoveSlideVXSlide(JNIEnv*, jclass,
+                                                                                                  jint handle,
+                                                                                                  jint childHandle) {
+    VXSlide* slide = findSlide(handle, "nativeRemoveSlideVXSlide");
+    VXSlide* child = nullptr;
+    if (slide == nullptr || !findOptionalSlide(childHandle, "nativeRemoveSlideVXSlide", child)) return;
+    slide->removeModelSlide(child);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRemoveAllSlidesVXSlide(JNIEnv*,
+                                                                                                      jclass,
+                                                                                                      jint handle) {
+    if (VXSlide* slide = findSlide(handle, "nativeRemoveAllSlidesVXSlide")) slide->removeAllSlides();
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRemoveSlideAtVXSlide(JNIEnv*, jclass,
+                                                                                                    jint handle,
+                                                                                                    jint index) {
+    if (VXSlide* slide = findSlide(handle, "nativeRemoveSlideAtVXSlide")) slide->removeSlideAt(index);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRemoveSlidesVXSlide(
+    JNIEnv*, jclass, jint handle, jint start, jint count) {
+    if (VXSlide* slide = findSlide(handle, "nativeRemoveSlidesVXSlide")) slide->removeSlides(start, count);
+}
+
+JNIEXPORT jboolean JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeIsSlideAnimating(JNIEnv*, jclass,
+                                                                                                    jint handle) {
+    VXSlide* slide = findSlide(handle, "nativeIsSlideAnimating");
+    return slide != nullptr && slide->isAnimating() ? JNI_TRUE : JNI_FALSE;
+}
+
+// Initial values: an implicit animation of the property starts from here.
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeInitRegionVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat width, jfloat height) {
+    if (VXSlide* slide = findSlide(handle, "nativeInitRegionVXSlide")) slide->initRegion(VXRect(x, y, width, height));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeInitRotationVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z, jfloat w) {
+    if (VXSlide* slide = findSlide(handle, "nativeInitRotationVXSlide")) slide->initRotation(VXVector4(x, y, z, w));
+}
+
+// w is not used.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeInitScaleVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z, jfloat) {
+    if (VXSlide* slide = findSlide(handle, "nativeInitScaleVXSlide")) slide->initScale(VXVector3(x, y, z));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeInitOpacityVXSlide(JNIEnv*, jclass,
+                                                                                                  jint handle,
+                                                                                                  jfloat opacity) {
+    if (VXSlide* slide = findSlide(handle, "nativeInitOpacityVXSlide")) slide->initOpacity(opacity);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeInitBackgroundColorVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat r, jfloat g, jfloat b, jfloat a) {
+    if (VXSlide* slide = findSlide(handle, "nativeInitBackgroundColorVXSlide")) slide->initBgColor(VXColor(r, g, b, a));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeInitZPositionVXSlide(JNIEnv*, jclass,
+                                                                                                    jint handle,
+                                                                                                    jfloat z) {
+    if (VXSlide* slide = findSlide(handle, "nativeInitZPositionVXSlide")) slide->initZPosition(z);
+}
+
+// Property setters of the model slide.
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetRegionVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat width, jfloat height) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetRegionVXSlide")) slide->setRegion(VXRect(x, y, width, height));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBoundsVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat width, jfloat height) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetBoundsVXSlide")) slide->setBounds(VXRect(x, y, width, height));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetPositionVXSlide(JNIEnv*, jclass,
+                                                                                                  jint handle,
+                                                                                                  jfloat x, jfloat y) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetPositionVXSlide")) slide->setPosition(VXPoint(x, y));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetPivotPointVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetPivotPointVXSlide")) slide->setPivotPoint(VXPoint(x, y));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetZPositionVXSlide(JNIEnv*, jclass,
+                                                                                                   jint handle,
+                                                                                                   jfloat z) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetZPositionVXSlide")) slide->setZPosition(z);
+}
+
+// Euler degrees; w is ignored by the slide.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetRotationVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z, jfloat w) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetRotationVXSlide")) slide->setRotation(VXVector4(x, y, z, w));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetRotationFromVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat fromX, jfloat fromY, jfloat fromZ, jfloat fromW, jfloat toX, jfloat toY,
+    jfloat toZ, jfloat toW) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetRotationFromVXSlide")) {
+        slide->setRotationFrom(VXVector4(fromX, fromY, fromZ, fromW), VXVector4(toX, toY, toZ, toW));
+    }
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetScaleVXSlide(JNIEnv*, jclass,
+                                                                                               jint handle, jfloat x,
+                                                                                               jfloat y, jfloat z) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetScaleVXSlide")) slide->setScale(VXVector3(x, y, z));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetDeformRatioVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetDeformRatioVXSlide")) slide->setDeformRatio(VXVector3(x, y, z));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetRTERatioVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetRTERatioVXSlide")) slide->setRTERatio(VXVector3(x, y, z));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBackgroundColorVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat r, jfloat g, jfloat b, jfloat a) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetBackgroundColorVXSlide")) slide->setBgColor(VXColor(r, g, b, a));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetOpacityVXSlide(JNIEnv*, jclass,
+                                                                                                 jint handle,
+                                                                                                 jfloat opacity) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetOpacityVXSlide")) slide->setOpacity(opacity);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetCornerRadiusVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat radius) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetCornerRadiusVXSlide")) slide->setCornerRadius(radius);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBorderWidthVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat width) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetBorderWidthVXSlide")) slide->setBorderWidth(width);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBorderColorVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat r, jfloat g, jfloat b, jfloat a) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetBorderColorVXSlide")) slide->setBorderColor(VXColor(r, g, b, a));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetShadowRadiusVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat radius) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetShadowRadiusVXSlide")) slide->setShadowRadius(radius);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetShadowColorVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat r, jfloat g, jfloat b, jfloat a) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetShadowColorVXSlide")) slide->setShadowColor(VXColor(r, g, b, a));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetShadowOpacityVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat opacity) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetShadowOpacityVXSlide")) slide->setShadowOpacity(opacity);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetShadowOffsetVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetShadowOffsetVXSlide")) slide->setShadowOffset(VXPoint(x, y));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetLightTypeVXSlide(JNIEnv*, jclass,
+                                                                                                   jint handle,
+                                                                                                   jint type) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetLightTypeVXSlide")) slide->setLightType(type);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetLightAngleVXSlide(JNIEnv*, jclass,
+                                                                                                    jint handle,
+                                                                                                    jfloat angle) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetLightAngleVXSlide")) slide->setLightAngle(angle);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetLightRadiusVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat radius) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetLightRadiusVXSlide")) slide->setLightRadius(radius);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetLightOpacityVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat opacity) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetLightOpacityVXSlide")) slide->setLightOpacity(opacity);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetLightPowerVXSlide(JNIEnv*, jclass,
+                                                                                                    jint handle,
+                                                                                                    jfloat power) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetLightPowerVXSlide")) slide->setLightPower(power);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetLightOffsetVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetLightOffsetVXSlide")) slide->setLightOffset(VXPoint(x, y));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetLightColorVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat r, jfloat g, jfloat b, jfloat a) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetLightColorVXSlide")) slide->setLightColor(VXColor(r, g, b, a));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetTextureRegionVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat width, jfloat height) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetTextureRegionVXSlide")) {
+        slide->setTextureRegion(VXRect(x, y, width, height));
+    }
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBackFaceTextureRegionVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat width, jfloat height) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetBackFaceTextureRegionVXSlide")) {
+        slide->setBackFaceTextureRegion(VXRect(x, y, width, height));
+    }
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetTextureScaleToFitRegionVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat width, jfloat height) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetTextureScaleToFitRegionVXSlide")) {
+        slide->setTextureScaleFitRegion(VXRect(x, y, width, height));
+    }
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetScaleToFitTypeVXSlide(
+    JNIEnv*, jclass, jint handle, jint type) {
+    const char* const caller = "nativeSetScaleToFitTypeVXSlide";
+    VXSlide* slide = findSlide(handle, caller);
+    if (slide == nullptr || !inRange(type, VX_IMAGESCALE_UNIFORM_FILL, caller)) return;
+    slide->setImageScaleType(static_cast<SlideImageScaleType>(type));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetZOrderTypeVXSlide(JNIEnv*, jclass,
+                                                                                                    jint handle,
+                                                                                                    jint type) {
+    const char* const caller = "nativeSetZOrderTypeVXSlide";
+    VXSlide* slide = findSlide(handle, caller);
+    if (slide == nullptr || !inRange(type, VX_ZORDER_TOPMOST, caller)) return;
+    slide->setZOrderType(static_cast<SlideZOrderType>(type));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetDeformTypeVXSlide(JNIEnv*, jclass,
+                                                                                                    jint handle,
+                                                                                                    jint type) {
+    const char* const caller = "nativeSetDeformTypeVXSlide";
+    VXSlide* slide = findSlide(handle, caller);
+    if (slide == nullptr || !inRange(type, VX_DEFORM_MATH_BOOK, caller)) return;
+    slide->setDeformType(static_cast<SlideDeformType>(type));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetDeformDirectionVXSlide(
+    JNIEnv*, jclass, jint handle, jint direction) {
+    const char* const caller = "nativeSetDeformDirectionVXSlide";
+    VXSlide* slide = findSlide(handle, caller);
+    if (slide == nullptr || !inRange(direction, VX_DEFORM_DIR_TRANSPOSE_MIRROR, caller)) return;
+    slide->setDeformDirection(static_cast<SlideDeformDirection>(direction));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBlendTypeVXSlide(JNIEnv*, jclass,
+                                                                                                   jint handle,
+                                                                                                   jint type) {
+    const char* const caller = "nativeSetBlendTypeVXSlide";
+    VXSlide* slide = findSlide(handle, caller);
+    if (slide == nullptr || !inRange(type, VX_BLEND_ADD, caller)) return;
+    slide->setBlendType(static_cast<SlideBlendType>(type));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetRTEffectTypeVXSlide(
+    JNIEnv*, jclass, jint handle, jint type) {
+    const char* const caller = "nativeSetRTEffectTypeVXSlide";
+    VXSlide* slide = findSlide(handle, caller);
+    if (slide == nullptr || !inRange(type, VX_RTE_DIRECTIONBLUR, caller)) return;
+    slide->setRTEffectType(static_cast<SlideRTEffectType>(type));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetClipSubSlidesVXSlide(
+    JNIEnv*, jclass, jint handle, jboolean clip) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetClipSubSlidesVXSlide")) slide->setClipSubSlide(clip != JNI_FALSE);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetHiddenVXSlide(JNIEnv*, jclass,
+                                                                                                jint handle,
+                                                                                                jboolean hidden) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetHiddenVXSlide")) slide->setHidden(hidden != JNI_FALSE);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetOrthogonalVXSlide(
+    JNIEnv*, jclass, jint handle, jboolean orthogonal) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetOrthogonalVXSlide")) slide->setOrthogonal(orthogonal != JNI_FALSE);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetCustomRTEVXSlide(
+    JNIEnv*, jclass, jint handle, jboolean custom) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetCustomRTEVXSlide")) slide->setCustomRTE(custom != JNI_FALSE);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetHoldOpacityVXSlide(
+    JNIEnv*, jclass, jint handle, jboolean hold) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetHoldOpacityVXSlide")) slide->setHoldOpacity(hold != JNI_FALSE);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetHoldScaleVXSlide(
+    JNIEnv*, jclass, jint handle, jboolean hold) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetHoldScaleVXSlide")) slide->setHoldScale(hold != JNI_FALSE);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetCaptureVXSlide(JNIEnv*, jclass,
+                                                                                                 jint handle,
+                                                                                                 jboolean capture) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetCaptureVXSlide")) slide->setCapture(capture != JNI_FALSE);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetAntiAliasing(JNIEnv*, jclass,
+                                                                                               jint handle,
+                                                                                               jboolean antiAliasing) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetAntiAliasing")) slide->setAntiAliasing(antiAliasing != JNI_FALSE);
+}
+
+// Images and animations.
+
+// The image made from the bitmap belongs to the slide; another format, a null
+// bitmap or unlockable pixels clear the slide's image.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBitmapVXSlide(JNIEnv* env, jclass,
+                                                                                                jint handle,
+                                                                                                jobject bitmap) {
+    VXSlide* slide = findSlide(handle, "nativeSetBitmapVXSlide");
+    if (slide == nullptr) return;
+    VXImage* image = VXBitmapImages::create(env, bitmap);
+    slide->setImage(image);
+    VXBitmapImages::replaceOwned(slide, image);
+}
+
+// Java's image is borrowed; image 0 clears the slide's image.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetImageVXSlide(JNIEnv*, jclass,
+                                                                                               jint handle,
+                                                                                               jint imageHandle) {
+    if (handle == VXHandleTable::NO_HANDLE) return;
+    VXSlide* slide = findSlide(handle, "nativeSetImageVXSlide");
+    VXImage* image = nullptr;
+    if (slide == nullptr || !findOptionalImage(imageHandle, "nativeSetImageVXSlide", image)) return;
+    slide->setImage(image);
+    VXBitmapImages::replaceOwned(slide, nullptr);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBackFaceImageVXSlide(
+    JNIEnv*, jclass, jint handle, jint imageHandle) {
+    if (handle == VXHandleTable::NO_HANDLE) return;
+    VXSlide* slide = findSlide(handle, "nativeSetBackFaceImageVXSlide");
+    VXImage* image = nullptr;
+    if (slide == nullptr || !findOptionalImage(imageHandle, "nativeSetBackFaceImageVXSlide", image)) return;
+    slide->setBackFaceImage(image);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBackFaceImageFlipVXSlide(
+    JNIEnv*, jclass, jint handle, jboolean flip) {
+    if (handle == VXHandleTable::NO_HANDLE) return;
+    if (VXSlide* slide = findSlide(handle, "nativeSetBackFaceImageFlipVXSlide")) {
+        slide->setBackFaceImageFlip(flip != JNI_FALSE);
+    }
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBackFaceImageClearVXSlide(
+    JNIEnv*, jclass, jint handle, jboolean clear) {
+    if (handle == VXHandleTable::NO_HANDLE) return;
+    if (VXSlide* slide = findSlide(handle, "nativeSetBackFaceImageClearVXSlide")) {
+        slide->setBackFaceImageClear(clear != JNI_FALSE);
+    }
+}
+
+// The animation becomes the engine's: its handle is retired here, and the frame
+// manager deletes it after its end.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeStartAnimationVXSlide(
+    JNIEnv*, jclass, jint handle, jint animationHandle) {
+    VXSlide* slide = findSlide(handle, "nativeStartAnimationVXSlide");
+    if (slide == nullptr) return;
+    VXAnimation* animation = VXAnimationHandles::takeOver(animationHandle, "nativeStartAnimationVXSlide");
+    if (animation != nullptr) slide->startAnimation(animation);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRunExplicitAnimationVXSlide(
+    JNIEnv*, jclass, jint handle, jint animationHandle) {
+    VXSlide* slide = findSlide(handle, "nativeRunExplicitAnimationVXSlide");
+    if (slide == nullptr) return;
+    VXAnimation* animation = VXAnimationHandles::takeOver(animationHandle, "nativeRunExplicitAnimationVXSlide");
+    if (animation != nullptr) slide->startAnimation(animation);
+}
+
+// The slide runs a clone: the animation stays Java's.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetExplicitAnimationVXSlide(
+    JNIEnv*, jclass, jint handle, jint animationHandle) {
+    VXSlide* slide = findSlide(handle, "nativeSetExplicitAnimationVXSlide");
+    if (slide == nullptr) return;
+    VXAnimation* animation = VXAnimationHandles::find(animationHandle, VXHandleTable::ANY_ANIMATION, nullptr,
+                                                      "nativeSetExplicitAnimationVXSlide");
+    if (animation != nullptr) slide->setExplicitAnimation(animation);
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeStopAnimationVXSlide(JNIEnv*, jclass,
+                                                                                                    jint handle) {
+    if (VXSlide* slide = findSlide(handle, "nativeStopAnimationVXSlide")) slide->stopAnimation();
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetImplicitAnimationVXSlide(
+    JNIEnv*, jclass, jint handle, jint propertyType, jint interpolator, jint duration, jint repeatCount,
+    jint startOffset, jint autoReverse) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetImplicitAnimationVXSlide")) {
+        slide->setImplicitAnimation(propertyType, interpolator, duration, repeatCount, startOffset, autoReverse);
+    }
+}
+
+// Proxy 0 removes the listener of the slide's implicit animations.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetProxyVXSlide(JNIEnv*, jclass,
+                                                                                               jint handle,
+                                                                                               jint proxyHandle,
+                                                                                               jint id) {
+    VXSlide* slide = findSlide(handle, "nativeSetProxyVXSlide");
+    if (slide == nullptr) return;
+    VXAnimationListenerProxy* proxy = nullptr;
+    if (proxyHandle != VXHandleTable::NO_HANDLE) {
+        proxy = VXHandleTable::getInstance()->get<VXAnimationListenerProxy>(proxyHandle, VXHandleTable::LISTENER_PROXY,
+                                                                             "nativeSetProxyVXSlide");
+        if (proxy == nullptr) return;
+    }
+    slide->setImplicitAnimationListenerInfo(proxy, static_cast<unsigned int>(id));
+}
+
+// 3D models and particles.
+
+JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeLoad3dModelFileVXSlide(
+    JNIEnv*, jclass, jint handle, jstring) {
+    if (findSlide(handle, "nativeLoad3dModelFileVXSlide") == nullptr) return VXHandleTable::FAILED_HANDLE;
+    // VXModelManager::loadModelFileFromAssetManager (path, true) and the slide's VX3DScene arrive with the 3D models.
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "nativeSlide: loadModelFileFromAssetManager : no 3D model support !!!");
+    return VXHandleTable::FAILED_HANDLE;
+}
+
+// No slide carries a 3D scene until the 3D models arrive.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRemoveSceneNodeVXSlide(JNIEnv*,
+                                                                                                      jclass,
+                                                                                                      jint handle) {
+    if (findSlide(handle, "nativeRemoveSceneNodeVXSlide") == nullptr) return;
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "not exist scene node");
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetModelPositionVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetModelPositionVXSlide")) slide->setModelPosition(VXVector3(x, y, z));
+}
+
+// Euler degrees.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetModelRotationVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetModelRotationVXSlide")) {
+        slide->setModelRotation(VXVector4(x, y, z, 0.0f));
+    }
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetModelScaleVXSlide(
+    JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z) {
+    if (VXSlide* slide = findSlide(handle, "nativeSetModelScaleVXSlide")) slide->setModelScale(VXVector3(x, y, z));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeAddParticleTextureVXSlide(JNIEnv*,
+                                                                                                         jclass,
+                                                                                                         jstring,
+                                                                                                         jint) {
+    // VXParticleEffectManager::isExistTexture / addTexture (name, image) arrive with the particle effects.
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "nativeSlide: nativeAddParticleTexture : no particle support !!!");
+}
+
+// The packed arrays are checked whole before anything is built from them.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeCreateParticleEffectVXSlide(
+    JNIEnv* env, jclass, jint handle, jint n, jobjectArray names, jintArray ints, jfloatArray floats,
+    jintArray keyCounts, jfloatArray keys) {
+    const char* const caller = "nativeCreateParticleEffectVXSlide";
+    if (findSlide(handle, caller) == nullptr) return;
+    if (!checkParticleArrays(env, n, names, ints, floats, keyCounts, keys, caller)) return;
+    // The VXParticleEffect built from the arrays, handed to the slide's render node under
+    // "RenderPartMainLock", arrives with the particle effects.
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : no particle support !!!", caller);
+}
+
+}  // extern "C"

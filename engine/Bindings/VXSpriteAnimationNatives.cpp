@@ -1,0 +1,49 @@
+// Natives of com.vlx.android.vorlexaanimation.animation.VXSpriteAnimation (static natives).
+#include <android/log.h>
+#include <jni.h>
+
+#include "Animation/VXSpriteAnimation.h"
+#include "BaseType/VXImage.h"
+#include "Bindings/VXAnimationHandles.h"
+#include "Bindings/VXHandleTable.h"
+
+using VorlexaAnimation::VXAnimationHandles;
+using VorlexaAnimation::VXHandleTable;
+using VorlexaAnimation::VXImage;
+using VorlexaAnimation::VXSpriteAnimation;
+
+extern "C" {
+
+// The sheet is borrowed: Java keeps the image alive while the animation can play.
+// The failure value here is 0, not -1.
+JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXSpriteAnimation_nativeCreateVXSpriteAnimation(
+    JNIEnv*, jclass, jint mode, jint imageHandle, jint frameWidth, jint frameHeight) {
+    if (imageHandle == VXHandleTable::NO_HANDLE) {
+        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation",
+                            "Can not create VXSpriteAnimation instance. Because image handle is NULL !!!");
+        return VXHandleTable::NO_HANDLE;
+    }
+    VXImage* image =
+        VXHandleTable::getInstance()->get<VXImage>(imageHandle, VXHandleTable::IMAGE, "nativeCreateVXSpriteAnimation");
+    if (image == nullptr) return VXHandleTable::NO_HANDLE;
+    VXSpriteAnimation* animation = VXSpriteAnimation::create(mode == 1 ? VXSpriteAnimation::PLAY_INTERVAL
+                                                                       : VXSpriteAnimation::PLAY_ALL_FRAMES);
+    if (animation != nullptr) {
+        animation->setImage(image);
+        animation->setFrameInfo(frameWidth, frameHeight);
+    }
+    const jint handle = VXAnimationHandles::add(animation, "Can't create VXSpriteAnimation instance !!!");
+    return handle == VXHandleTable::FAILED_HANDLE ? VXHandleTable::NO_HANDLE : handle;
+}
+
+JNIEXPORT void JNICALL
+Java_com_vlx_android_vorlexaanimation_animation_VXSpriteAnimation_nativeSetIntervalVXSpriteAnimation(
+    JNIEnv*, jclass, jint animationHandle, jint startFrame, jint endFrame) {
+    VXSpriteAnimation* animation = static_cast<VXSpriteAnimation*>(
+        VXAnimationHandles::find(animationHandle, VXHandleTable::ANIMATION_SPRITE,
+                                 "SpriteAnimation instance is NULL !!!", "VXSpriteAnimationJNILib_setInterval"));
+    if (animation == nullptr) return;
+    animation->setPlayInterval(startFrame, endFrame);
+}
+
+}  // extern "C"

@@ -1,0 +1,160 @@
+#include "Surface/VXSurfaceFrontEnd.h"
+
+#include <android/asset_manager_jni.h>
+#include <android/log.h>
+
+#include <cstring>
+
+#include "Slide/VXRenderPartManager.h"
+
+JNIEnv* gEnv = nullptr;
+JavaVM* g_VM = nullptr;
+
+namespace VorlexaAnimation {
+
+namespace {
+
+const char* const kTag = "VorlexaAnimation";
+
+void clearPendingException(JNIEnv* env) {
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+    }
+}
+
+// The calling thread's own environment, attaching the thread only when the VM
+// does not know it yet. The thread is never detached: it is the host's GL thread
+// or an application thread that asked for a frame.
+JNIEnv* currentEnv() {
+    if (g_VM == nullptr) {
+        if (gEnv == nullptr || gEnv->GetJavaVM(&g_VM) != JNI_OK) {
+            g_VM = nullptr;
+            return nullptr;
+        }
+    }
+    JNIEnv* env = nullptr;
+    const jint state = g_VM->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+    if (state == JNI_EDETACHED) {
+        env = nullptr;
+        if (g_VM->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
+            return nullptr;
+        }
+    } else if (state != JNI_OK) {
+        return nullptr;
+    }
+    return env;
+}
+
+}  // namespace
+
+VXSurfaceFrontEnd::VXSurfaceFrontEnd(const char* hostClass, SurfaceKind kind)
+    : mHostClass(hostClass), mKind(kind), mClass(nullptr), mMethod(nullptr) {}
+
+void VXSurfaceFrontEnd::initRequestRender(JNIEnv* env) {
+    gEnv = env;
+    JavaVM* vm = nullptr;
+    if (env->GetJavaVM(&vm) == JNI_OK) {
+        g_VM = vm;
+    }
+    // Requests stop until the new class and method are known.
+    mMethod.store(nullptr);
+    jclass old = mClass.exchange(nullptr);
+    if (old != nullptr) {
+        env->DeleteGlobalRef(old);
+    }
+    jclass local = env->FindClass(mHostClass);
+    if (local == nullptr) {
+        clearPendingException(env);
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "initRequestRender : %s not found !!!", mHostClass);
+        return;
+    }
+    jclass global = static_cast<jclass>(env->NewGlobalRef(local));
+    env->DeleteLocalRef(local);
+    if (global == nullptr) {
+        clearPendingException(env);
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "initRequestRender : NewGlobalRef of %s failed !!!", mHostClass);
+        return;
+    }
+    jmethodID method = env->GetStaticMethodID(global, "requestRenderView", "()V");
+    if (method == nullptr) {
+        clearPendingException(env);
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "initRequestRender : %s.requestRenderView not found !!!",
+                            mHostClass);
+    }
+    mClass.store(global);
+    mMethod.store(method);
+}
+
+void VXSurfaceFrontEnd::initSurface(JNIEnv* env, jint demo) {
+    initRequestRender(env);
+    VXRenderPartManager* manager = VXRenderPartManager::getInstance();
+    manager->create();
+    manager->setWallpaperMode(mKind == WALLPAPER);
+    manager->setExternalMode(mKind == EXTERNAL_SURFACE);
+    manager->testBedEnable(demo != 0);
+}
+
+void VXSurfaceFrontEnd::requestRender() {
+    jmethodID method = mMethod.load();
+    jclass host = mClass.load();
+    if (method == nullptr || host == nullptr) {
+        return;
+    }
+    JNIEnv* env = currentEnv();
+    if (env == nullptr) {
+        return;
+    }
+    env->CallStaticVoidMethod(host, method);
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "requestRenderView of %s threw an exception", mHostClass);
+    }
+}
+
+void VXSurfaceFrontEnd::callStaticByName(const char* name, const char* className, const char* methodName,
+                                         const char* signature, jint argument) {
+    // No surface has been initialised: nothing to report to.
+    if (gEnv == nullptr && g_VM == nullptr) {
+        return;
+    }
+    JNIEnv* env = currentEnv();
+    if (env == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "Failed AttachCurrentThread function in %s", name);
+        return;
+    }
+    jclass natives = env->FindClass(className);
+    if (natives == nullptr) {
+        clearPendingException(env);
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : NativesCls == NULL", name);
+        return;
+    }
+    jmethodID method = env->GetStaticMethodID(natives, methodName, signature);
+    if (method == nullptr) {
+        clearPendingException(env);
+        env->DeleteLocalRef(natives);
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : jMethod == NULL", name);
+        return;
+    }
+    if (std::strcmp(signature, "(I)V") == 0) {
+        env->CallStaticVoidMethod(natives, method, argument);
+    } else {
+        env->CallStaticVoidMethod(natives, method);
+    }
+    if (env->ExceptionCheck()) {
+        // A throwing Java method must not leave the exception pending in the frame.
+        env->ExceptionClear();
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : the Java method threw an exception", name);
+    }
+    env->DeleteLocalRef(natives);
+}
+
+void VXSurfaceFrontEnd::setAssetManager(JNIEnv* env, jobject assetManager) {
+    AAssetManager* manager = AAssetManager_fromJava(env, assetManager);
+    if (manager == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "nativeSetAssetManager: load AssetManager fail !!!");
+    }
+    __android_log_print(ANDROID_LOG_INFO, kTag, "nativeSetAssetManager: setAssetManager");
+    VXRenderPartManager::getInstance()->setAssetManager(manager);
+}
+
+}  // namespace VorlexaAnimation
