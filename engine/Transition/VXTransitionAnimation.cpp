@@ -6,6 +6,7 @@
 
 #include "Render/VXRenderScene.h"
 #include "Render/VXRenderer.h"
+#include "Render/VXSlideCapture.h"
 #include "Render/VXTextureManager.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXProjectionSlide.h"
@@ -124,7 +125,8 @@ void VXTransitionAnimation::setBeamedSlide(VXBeamedSlide* slide) {
         return;
     }
     // The captures live on only in the cells.
-    // VXSlideCapture::stop on the slide's render node and on mFromSlide's arrives with captures.
+    VXSlideCapture::getInstance()->stop(slide->getProjectionSlide());
+    VXSlideCapture::getInstance()->stop(mFromSlide->getProjectionSlide());
     slide->setHidden(true);
     mFromSlide->setHidden(true);
     invalidateNode(slide);
@@ -176,13 +178,13 @@ void VXTransitionAnimation::copy(const VXTransitionAnimation& source) {
 }
 
 void VXTransitionAnimation::stopCaptureSlide() {
-    // VXSlideCapture::stop on mToSlide's render node arrives with captures.
+    if (mToSlide != nullptr) VXSlideCapture::getInstance()->stop(mToSlide->getProjectionSlide());
     deleteFromSlide();
 }
 
 void VXTransitionAnimation::deleteFromSlide() {
     if (mFromSlide == nullptr) return;
-    // VXSlideCapture::stop on mFromSlide's render node arrives with captures.
+    VXSlideCapture::getInstance()->stop(mFromSlide->getProjectionSlide());
     mFromSlide->removeAnimation();
     mFromSlide->removeTransitionBeamedSlide();
     mFromSlide->removeFromSuperSlide();

@@ -11,10 +11,13 @@
 #include "Animation/VXKeyFrameProperty.h"
 #include "Mathematics/VXQuaternion.h"
 #include "Mathematics/VXVector4.h"
+#include "Render/VXCaptureData.h"
 #include "Render/VXRenderScene.h"
 #include "Render/VXRenderer.h"
+#include "Render/VXSlideCapture.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXProjectionSlide.h"
+#include "Slide/VXSlideTextureContainer.h"
 #include "Transition/VXBlindEffector.h"
 #include "Transition/VXBreakEffector.h"
 #include "Transition/VXCurtainEffector.h"
@@ -207,8 +210,9 @@ void VXTransitionEffector::placeCellPair(int row, int column) {
     renderOnce(to->getProjectionSlide());
     renderOnce(from->getProjectionSlide());
     // Each look is captured at its first cell; every later cell shares that capture.
-    // VXSlideCapture::setCaptureSlideToSlide (to slide's node -> to cell's node,
-    // then from slide's node -> from cell's node) arrives with captures.
+    VXSlideCapture* captures = VXSlideCapture::getInstance();
+    captures->setCaptureSlideToSlide(mToSlide->getProjectionSlide(), to->getProjectionSlide());
+    captures->setCaptureSlideToSlide(mFromSlide->getProjectionSlide(), from->getProjectionSlide());
 }
 
 void VXTransitionEffector::preparePostEffectAnimation(int transitionType) {
@@ -276,7 +280,9 @@ void VXTransitionEffector::preparePostEffectAnimation(int transitionType) {
 }
 
 void VXTransitionEffector::updateToSlideInfo(VXBeamedSlide* slide) {
-    // VXSlideCapture::stop on mFromSlide's and mToSlide's render nodes arrives with captures.
+    VXSlideCapture* captures = VXSlideCapture::getInstance();
+    if (mFromSlide != nullptr) captures->stop(mFromSlide->getProjectionSlide());
+    if (mToSlide != nullptr) captures->stop(mToSlide->getProjectionSlide());
     if (slide != nullptr) slide->setHidden(false);
 }
 
@@ -287,11 +293,16 @@ void VXTransitionEffector::forgetToSlide() {
 
 void VXTransitionEffector::cancelAnimation() {
     if (mFromCells.empty() || mToCells.empty()) return;
+    VXSlideCapture* captures = VXSlideCapture::getInstance();
     for (std::vector<VXBeamedSlide*>* grid : {&mFromCells, &mToCells}) {
         for (VXBeamedSlide* cell : *grid) {
             if (cell == nullptr) continue;
-            // VXSlideCapture::releaseCaptureFromSlide and releaseBackFaceCaptureFromSlide
-            // of the cell's node, when its container holds them, arrive with captures.
+            // The last cell to let a capture go deletes it.
+            if (VXProjectionSlide* node = cell->getProjectionSlide()) {
+                const VXSlideTextureContainer* container = node->getTextureContainer();
+                if (container->hasCaptureData()) captures->releaseCaptureFromSlide(node);
+                if (container->hasBackFaceCaptureData()) captures->releaseBackFaceCaptureFromSlide(node);
+            }
             if (VXAnimation* animation = cell->getAnimation()) animation->cancel();
         }
     }
@@ -377,6 +388,18 @@ VXAnimationSet* VXTransitionEffector::makeCellSet(int duration, int startOffset,
 
 VXAnimationSet* VXTransitionEffector::makeCellSet(VXAnimation::InterpolatorType interpolator) const {
     return makeCellSet(mDuration, mStepOffset + mOffset, interpolator);
+}
+
+void VXTransitionEffector::showBackFace(VXBeamedSlide* source, VXBeamedSlide* leaf, float widthShare,
+                                        float heightShare) {
+    if (source == nullptr || leaf == nullptr) return;
+    VXProjectionSlide* leafNode = leaf->getProjectionSlide();
+    if (leafNode == nullptr) return;
+    VXSlideCapture::getInstance()->setBackFaceCaptureSlideToSlide(source->getProjectionSlide(), leafNode);
+    const VXCaptureData* capture = leafNode->getTextureContainer()->getBackFaceCaptureTexture();
+    if (capture == nullptr) return;
+    const VXVector2& size = capture->getSize();
+    leaf->setBackFaceTextureRegion(VXRect(0.0f, 0.0f, size.x * widthShare, size.y * heightShare));
 }
 
 void VXTransitionEffector::attachSet(VXBeamedSlide* cell, VXAnimationSet* set) {

@@ -105,6 +105,10 @@ protected:
     // The effect's own cell sets.
     virtual void setAnimation() = 0;
 
+    // The source's capture becomes the leaf's back face; when the leaf then
+    // holds one, its back-face region is the part of it given in fractions of
+    // the capture's width and height (regions of a back-face capture are in its pixels).
+    static void showBackFace(VXBeamedSlide* source, VXBeamedSlide* leaf, float widthShare, float heightShare);
     // A cell set: the effector's repeat count and auto-reverse flag, the given
     // duration and start offset, then the interpolator. Null when memory runs out.
     VXAnimationSet* makeCellSet(int duration, int startOffset, VXAnimation::InterpolatorType interpolator) const;

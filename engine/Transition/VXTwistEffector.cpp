@@ -10,8 +10,7 @@ VXTwistEffector::~VXTwistEffector() = default;
 
 void VXTwistEffector::setAnimation() {
     // The sheet shows the whole new look on its back.
-    // VXSlideCapture::setBackFaceCaptureSlideToSlide (mToSlide's node -> from[0][0]'s node)
-    // and the back-face region (0, 0, w, h) of the capture's size arrive with captures.
+    showBackFace(mToSlide, fromCell(0, 0), 1.0f, 1.0f);
     VXAnimationSet* fromSet = makeCellSet(VXAnimation::INTERPOLATOR_LINEAR);
     addDeformAnimation(fromSet, VXVector3(-2.0f, 0.5f, 1.0f), VXVector3(2.0f, 0.5f, 1.0f));
     // The new look is seen only on the twisting sheet's back until the slide shows again.

@@ -21,8 +21,7 @@ void VXTwoPageTurnEffector::setAnimation() {
     const bool back = directionIndex() == VXTransitionAnimation::DIRECTION_RIGHT;
     VXBeamedSlide* leaf = back ? toCell(0, 1) : fromCell(0, 1);
     // The leaf's back shows the left half of the other look.
-    // VXSlideCapture::setBackFaceCaptureSlideToSlide (the other look's node -> the leaf's node)
-    // and the leaf's back-face region (0, 0, w / 2, h) of the capture's size arrive with captures.
+    showBackFace(back ? mFromSlide : mToSlide, leaf, 0.5f, 1.0f);
     VXAnimationSet* set = makeCellSet(VXAnimation::INTERPOLATOR_ACCELERATE_DECELERATE);
     addDeformAnimation(set, VXVector3(0.0f, mRandom, 0.0f), VXVector3(1.0f, mRandom, 0.0f));
     addKeyFrameAnimation(set, VXPropertyAnimation::LIGHT_POWER,

@@ -6,6 +6,7 @@
 
 #include <android/log.h>
 
+#include "Render/VXSlideCapture.h"
 #include "Slide/VXFrameTestSupport.h"
 #include "Transition/VXTransitionAnimation.h"
 #include "Transition/VXTransitionEffector.h"
@@ -109,6 +110,14 @@ TEST_F(TransitionLife, PreparedBeforeTheBatchAttachedByTheFrameEndedByItsDuratio
     EXPECT_EQ(drawn(parent), effector->getFromCell(0, 0)->getParent());
     EXPECT_EQ(drawn(parent), effector->getToCell(0, 0)->getParent());
     EXPECT_EQ(std::vector<char>({'s'}), listener.events);
+    // One capture per look, held by the cells alone.
+    const VXSlideCapture* captures = VXSlideCapture::getInstance();
+    EXPECT_EQ(2u, captures->getCaptures().size());
+    EXPECT_EQ(std::vector<VXProjectionSlide*>({effector->getToCell(0, 0)->getProjectionSlide(),
+                                               effector->getFromCell(0, 0)->getProjectionSlide()}),
+              captures->getReferencedSlides());
+    EXPECT_FALSE(drawn(slide)->getProjectionSlide()->isRenderTarget()) << "the slide gave its capture up";
+    EXPECT_FALSE(copy->getProjectionSlide()->isRenderTarget());
 
     // Its own duration after its start offset ends it: 700 ms from the first update.
     drawAfter(600);
@@ -126,6 +135,8 @@ TEST_F(TransitionLife, PreparedBeforeTheBatchAttachedByTheFrameEndedByItsDuratio
     ASSERT_EQ(1u, parentChildren()) << "copy and cells went with the transition";
     EXPECT_EQ(drawn(slide), drawn(parent)->getSubSlides()->front());
     EXPECT_EQ(1u, drawn(parent)->getProjectionSlide()->getSubCount());
+    EXPECT_TRUE(captures->getCaptures().empty()) << "the last cell to let a capture go deleted it";
+    EXPECT_TRUE(captures->getReferencedSlides().empty());
 }
 
 TEST_F(TransitionLife, ASecondTransitionTakesTheSlideOverFromTheFirst) {
@@ -223,6 +234,8 @@ TEST_F(TransitionLife, DeletingTheSlideMidwayTakesTheTransitionItsCopyAndCellsOf
     // The transition was let go with its slide and retired in the same frame.
     EXPECT_EQ(0u, parentChildren());
     EXPECT_EQ(0u, drawn(parent)->getProjectionSlide()->getSubCount());
+    EXPECT_TRUE(VXSlideCapture::getInstance()->getReferencedSlides().empty());
+    EXPECT_TRUE(VXSlideCapture::getInstance()->getCaptures().empty());
     drawAfter(16);
     drawAfter(16);
     EXPECT_FALSE(manager()->isAnimating());
