@@ -20,6 +20,7 @@ class VXImage;
 class VXMutex;
 class VXProjectionSlide;
 class VXSlide;
+class TestBedDelegator;
 
 // The process-wide frame manager. The surface front-ends drive it on the host's
 // GL thread: create, resize, one drawFrame per frame, pause and resume. A frame
@@ -93,6 +94,8 @@ public:
     void setRootSlide(VXSlide* root);
     VXSlide* getRootSlide() const { return mRootSlide; }
     VXBeamedSlide* getBeamedRoot() const { return mBeamedRoot; }
+    // The demo scene, made by the first resize with the demo switch on; GL thread.
+    TestBedDelegator* getTestBed() const { return mTestBed; }
 
     // Animation ownership (GL thread). Null and an animation already held are
     // ignored, so no animation is ever ended or deleted twice.
@@ -187,6 +190,8 @@ private:
     std::vector<VXAnimation*> mPendingRemovals;
     // The removal batch sorted, for the one-pass take-out.
     std::vector<VXAnimation*> mRetiredSorted;
+    // Owned; lives as long as the manager.
+    TestBedDelegator* mTestBed = nullptr;
     bool mTestBedEnabled = false;
     int mWidth = 0;
     int mHeight = 0;

@@ -534,5 +534,6 @@ TEST_F(FrameTest, CaptureOnAndOffFollowTheModelFlag) {
     child->setCapture(false);
     commitAndDraw();
     EXPECT_FALSE(drawn(child)->getProjectionSlide()->isRenderTarget());
+    destroyNow(child);
     destroyNow(root);
 }
