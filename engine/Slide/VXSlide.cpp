@@ -19,6 +19,7 @@
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlideForInitProperty.h"
+#include "Transition/VXTransitionAnimation.h"
 
 namespace VorlexaAnimation {
 
@@ -702,8 +703,8 @@ void VXSlide::slideProc(VXMessage& message) {
                 // The clone held now, not argument 1: a later clone replaces an earlier one.
                 if (mExplicitClone == nullptr) break;
                 if (mExplicitClone->getClassType() == ANI_CLASS_TRANSITION && !mExplicitPrepared) {
-                    // VXTransitionAnimation::prepareTransitionAnimation with the beamed slide captures the old
-                    // look here, once transitions exist.
+                    // The old look is taken now, before the batch's later messages change the slide.
+                    static_cast<VXTransitionAnimation*>(mExplicitClone)->prepareTransitionAnimation(mBeamedSlide);
                     mExplicitPrepared = true;
                 }
                 mExplicitPending = true;
