@@ -145,6 +145,8 @@ const char* const kNatives[] = {
     "Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetZPositionVXSlide",
     "Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeStartAnimationVXSlide",
     "Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeStopAnimationVXSlide",
+    "Java_com_vlx_android_vorlexaanimation_testcase_physicspaper_paperapi_PaperApiWrapper_nativeRequestIfPageTurned",
+    "Java_com_vlx_android_vorlexaanimation_testcase_physicspaper_paperapi_PaperApiWrapper_nativeStop",
 };
 
 // The plain C functions through which the engine calls Java.
@@ -190,5 +192,5 @@ TEST(LibraryExports, EveryNativeAndCallbackIsExportedUnderItsExactName) {
     for (const std::string& name : symbols) {
         EXPECT_EQ(1u, expected.count(name)) << "exported but not part of the interface: " << name;
     }
-    EXPECT_EQ(sizeof kNatives / sizeof kNatives[0], 134u);
+    EXPECT_EQ(sizeof kNatives / sizeof kNatives[0], 136u);
 }
