@@ -467,6 +467,17 @@ TEST_F(PhysPagePolyTest, FlungPageTurnsAndTheReportFollowsIt) {
     EXPECT_EQ(32u, s->getFrameDelta()) << "twice the 16 ms between the touch frames";
 }
 
+TEST_F(PhysPagePolyTest, FrameDeltaSpansMidnight) {
+    PhysPage page;
+    // Each touch frame moves the clock on by 16 ms first.
+    gFakeMillis = 86400000LL * 3 - 20;
+    page.touch(1.0f, 0.5f, 0);
+    page.touch(0.9f, 0.5f, 1);
+    EXPECT_EQ(32u, simulator()->getFrameDelta()) << "the day's last and first milliseconds are 16 ms apart";
+    page.touch(0.8f, 0.5f, 1);
+    EXPECT_EQ(32u, simulator()->getFrameDelta());
+}
+
 TEST_F(PhysPagePolyTest, StopReportsOnceAndTheNextFrameStartsFlat) {
     VXPaperSimulator* s = simulator();
     s->requestIfPageTurned();
