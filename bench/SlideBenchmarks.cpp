@@ -137,4 +137,18 @@ void BM_MessagePostSwapHandle(benchmark::State& state) {
 }
 BENCHMARK(BM_MessagePostSwapHandle)->Unit(benchmark::kMillisecond);
 
+// Filling one parent with n children and emptying it again, as a long list is
+// built: each join resolves the new child only, so the cost grows with n.
+void BM_FillAndEmptyFlatParent(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        VXBeamedSlide* root = makeSlide(nullptr, 0, 0, 800.0f);
+        for (int i = 0; i < count; ++i) makeSlide(root, static_cast<float>(i % 100), 0, 8.0f);
+        deleteTree(root);
+    }
+    state.counters["per_child"] = benchmark::Counter(static_cast<double>(count) * state.iterations(),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FillAndEmptyFlatParent)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -43,12 +43,6 @@ OwnedImages& ownedImages() {
     return *images;
 }
 
-void postFree(VXImage* image) {
-    if (image == nullptr) return;
-    VXMessage message(nullptr, SM_FREE_IMAGE, VXMessage::fromPointer(image));
-    VXMessageHandler::getInstance()->sendMessage(message);
-}
-
 // The slide's own image, taken out of the table.
 VXImage* takeOwned(VXSlide* slide) {
     OwnedImages& owned = ownedImages();
@@ -64,26 +58,38 @@ VXImage* takeOwned(VXSlide* slide) {
 
 VXImage* VXBitmapImages::create(JNIEnv* env, jobject bitmap) {
     if (bitmap == nullptr) return nullptr;
+    VXImage* image = new (std::nothrow) VXImage();
+    if (image != nullptr && !fill(env, bitmap, image)) {
+        delete image;
+        image = nullptr;
+    }
+    return image;
+}
+
+bool VXBitmapImages::fill(JNIEnv* env, jobject bitmap, VXImage* image) {
+    if (bitmap == nullptr) return false;
     AndroidBitmapInfo info;
-    if (AndroidBitmap_getInfo(env, bitmap, &info) != ANDROID_BITMAP_RESULT_SUCCESS) return nullptr;
+    if (AndroidBitmap_getInfo(env, bitmap, &info) != ANDROID_BITMAP_RESULT_SUCCESS) return false;
     const VXImageFormat format = formatOf(info.format);
-    if (format == VX_IMAGE_FORMAT_NONE) return nullptr;
+    if (format == VX_IMAGE_FORMAT_NONE) return false;
     void* pixels = nullptr;
-    if (AndroidBitmap_lockPixels(env, bitmap, &pixels) != ANDROID_BITMAP_RESULT_SUCCESS) return nullptr;
-    VXImage* image = nullptr;
+    if (AndroidBitmap_lockPixels(env, bitmap, &pixels) != ANDROID_BITMAP_RESULT_SUCCESS) return false;
     if (pixels != nullptr) {
-        image = new (std::nothrow) VXImage();
-        if (image != nullptr) {
-            image->setWidth(info.width);
-            image->setHeight(info.height);
-            image->setStride(info.stride);
-            image->setFormat(format);
-            // Borrowed: the pixels stay the Java bitmap's after the unlock.
-            image->setPixels(pixels);
-        }
+        image->setWidth(info.width);
+        image->setHeight(info.height);
+        image->setStride(info.stride);
+        image->setFormat(format);
+        // Borrowed: the pixels stay the Java bitmap's after the unlock.
+        image->setPixels(pixels);
     }
     AndroidBitmap_unlockPixels(env, bitmap);
-    return image;
+    return pixels != nullptr;
+}
+
+void VXBitmapImages::freeOnGLThread(VXImage* image) {
+    if (image == nullptr) return;
+    VXMessage message(nullptr, SM_FREE_IMAGE, VXMessage::fromPointer(image));
+    VXMessageHandler::getInstance()->sendMessage(message);
 }
 
 void VXBitmapImages::replaceOwned(VXSlide* slide, VXImage* image) {
@@ -104,9 +110,9 @@ void VXBitmapImages::replaceOwned(VXSlide* slide, VXImage* image) {
         }
     }
     // Posted after the slide's new image, so the slide lets go of it first.
-    postFree(previous);
+    freeOnGLThread(previous);
 }
 
-void VXBitmapImages::releaseOwned(VXSlide* slide) { postFree(takeOwned(slide)); }
+void VXBitmapImages::releaseOwned(VXSlide* slide) { freeOnGLThread(takeOwned(slide)); }
 
 }  // namespace VorlexaAnimation

@@ -22,6 +22,15 @@ public:
     // that cannot be locked, or no memory.
     static VXImage* create(JNIEnv* env, jobject bitmap);
 
+    // The image takes the bitmap's size, stride, format and pixels; false, with
+    // the image unchanged, for a null bitmap, another format or pixels that
+    // cannot be locked.
+    static bool fill(JNIEnv* env, jobject bitmap, VXImage* image);
+
+    // Any thread: the image is deleted on the GL thread, by the image-free
+    // message, after every message posted before it. Null is ignored.
+    static void freeOnGLThread(VXImage* image);
+
     // Any thread, after the slide was given its new image: image (null for one
     // the slide does not own) becomes the slide's own, and the own image it had
     // before is freed.

@@ -5,23 +5,31 @@
 #include <android/log.h>
 #include <jni.h>
 
-#include <cstdint>
 #include <new>
 
 #include "Animation/VXAnimation.h"
 #include "Animation/VXAnimationListenerProxy.h"
 #include "BaseType/VXColor.h"
 #include "BaseType/VXImage.h"
+#include "BaseType/VXMutex.h"
 #include "BaseType/VXPoint.h"
 #include "BaseType/VXRect.h"
 #include "Bindings/VXAnimationHandles.h"
 #include "Bindings/VXBitmapImages.h"
 #include "Bindings/VXHandleTable.h"
 #include "Bindings/VXJniArray.h"
+#include "Bindings/VXJniString.h"
+#include "Bindings/VXSceneNodeHandles.h"
 #include "Mathematics/VXVector3.h"
 #include "Mathematics/VXVector4.h"
+#include "Model/VX3DScene.h"
+#include "Model/VXModelManager.h"
+#include "Model/VXModelNode.h"
+#include "Particle/VXParticleEffectArrays.h"
+#include "Particle/VXParticleEffectManager.h"
 #include "Slide/VXBaseSlide.h"
 #include "Slide/VXBeamedSlide.h"
+#include "Slide/VXProjectionSlide.h"
 #include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlide.h"
 
@@ -58,45 +66,12 @@ bool inRange(jint value, int last, const char* caller) {
     return false;
 }
 
-// The packed particle arrays of an effect of n emitters hold at least what the
-// build reads: names n, ints 5n, floats 34n, key counts n, keys 4 x the key total.
-bool checkParticleArrays(JNIEnv* env, jint n, jobjectArray names, jintArray ints, jfloatArray floats,
-                         jintArray keyCounts, jfloatArray keys, const char* caller) {
-    if (n < 0) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : negative emitter count %d !!!", caller,
-                            static_cast<int>(n));
-        return false;
-    }
-    const int64_t count = n;
-    if (count * 34 > INT32_MAX) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : emitter count %d is too large !!!", caller,
-                            static_cast<int>(n));
-        return false;
-    }
-    if (names == nullptr || env->GetArrayLength(names) < n) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : names array shorter than %d !!!", caller,
-                            static_cast<int>(n));
-        return false;
-    }
-    VXJniIntArray intValues(env, ints, static_cast<jsize>(count * 5), caller);
-    VXJniFloatArray floatValues(env, floats, static_cast<jsize>(count * 34), caller);
-    VXJniIntArray counts(env, keyCounts, n, caller);
-    if (!intValues.isValid() || !floatValues.isValid() || !counts.isValid()) return false;
-    int64_t keyTotal = 0;
-    for (jsize i = 0; i < n; ++i) {
-        if (counts[i] < 0) {
-            __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : negative key count %d of emitter %d !!!", caller,
-                                static_cast<int>(counts[i]), static_cast<int>(i));
-            return false;
-        }
-        keyTotal += counts[i];
-    }
-    if (keyTotal * 4 > INT32_MAX) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : too many keys !!!", caller);
-        return false;
-    }
-    VXJniFloatArray keyValues(env, keys, static_cast<jsize>(keyTotal * 4), caller);
-    return keyValues.isValid();
+// The render node of the slide's drawn copy; null, logged, when there is none.
+VXProjectionSlide* renderNodeOf(VXSlide* slide, const char* caller) {
+    VXBeamedSlide* beamed = slide->getBeamedSlide();
+    VXProjectionSlide* node = beamed != nullptr ? beamed->getProjectionSlide() : nullptr;
+    if (node == nullptr) __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : the slide has no render node !!!", caller);
+    return node;
 }
 
 }  // namespace
@@ -150,6 +125,7 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
     if (slide == nullptr) return;
     VXSlide::destroySlide(slide);
     VXBitmapImages::releaseOwned(slide);
+    VXSceneNodeHandles::releaseSlideModel(slide);
 }
 
 // 0 clears the root.
@@ -634,22 +610,66 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
     slide->setImplicitAnimationListenerInfo(proxy, static_cast<unsigned int>(id));
 }
 
-// 3D models and particles.
+// 3D models and particles. A render node is the GL thread's: it is changed
+// under "RenderPartMainLock" (which no Java callback inside a frame may ask
+// for), after everything that can be made without it was made.
 
 JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeLoad3dModelFileVXSlide(
-    JNIEnv*, jclass, jint handle, jstring) {
-    if (findSlide(handle, "nativeLoad3dModelFileVXSlide") == nullptr) return VXHandleTable::FAILED_HANDLE;
-    // VXModelManager::loadModelFileFromAssetManager (path, true) and the slide's VX3DScene arrive with the 3D models.
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "nativeSlide: loadModelFileFromAssetManager : no 3D model support !!!");
-    return VXHandleTable::FAILED_HANDLE;
+    JNIEnv* env, jclass, jint handle, jstring assetPath) {
+    const char* const caller = "nativeLoad3dModelFileVXSlide";
+    VXSlide* slide = findSlide(handle, caller);
+    if (slide == nullptr) return VXHandleTable::FAILED_HANDLE;
+    VXProjectionSlide* node = renderNodeOf(slide, caller);
+    if (node == nullptr) return VXHandleTable::FAILED_HANDLE;
+    VXModelNode* model = nullptr;
+    {
+        VXJniString path(env, assetPath);
+        if (path.c_str() == nullptr) {
+            __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : asset path is NULL !!!", caller);
+            return VXHandleTable::FAILED_HANDLE;
+        }
+        __android_log_print(ANDROID_LOG_INFO, kTag, "nativeSlide: loadModelFileFromAssetManager(%s)", path.c_str());
+        model = VXModelManager::getInstance()->loadModelFileFromAssetManager(path.c_str(), true);
+    }
+    if (model == nullptr) return VXHandleTable::FAILED_HANDLE;
+    VX3DScene* scene = new (std::nothrow) VX3DScene(0.0f, 0.0f);
+    const jint modelHandle =
+        scene != nullptr ? VXSceneNodeHandles::addSlideModel(model) : VXHandleTable::FAILED_HANDLE;
+    if (modelHandle == VXHandleTable::FAILED_HANDLE) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : no room for the scene !!!", caller);
+        delete scene;
+        delete model;
+        return VXHandleTable::FAILED_HANDLE;
+    }
+    VXMutex::VXAutolock lock(VXRenderPartManager::getInstance()->getMainLock(), caller);
+    const VXRect region = slide->getBeamedSlide()->getRegion();
+    scene->setSize(region.size.width, region.size.height);
+    // The scene attached before goes, with its model and the model's handle.
+    node->set3DScene(scene);
+    scene->setParent(slide);
+    scene->addSceneNode(model);
+    VXSceneNodeHandles::setSlideModel(slide, modelHandle);
+    return modelHandle;
 }
 
-// No slide carries a 3D scene until the 3D models arrive.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRemoveSceneNodeVXSlide(JNIEnv*,
                                                                                                       jclass,
                                                                                                       jint handle) {
-    if (findSlide(handle, "nativeRemoveSceneNodeVXSlide") == nullptr) return;
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "not exist scene node");
+    const char* const caller = "nativeRemoveSceneNodeVXSlide";
+    VXSlide* slide = findSlide(handle, caller);
+    if (slide == nullptr) return;
+    VXProjectionSlide* node = renderNodeOf(slide, caller);
+    if (node == nullptr) return;
+    bool removed = false;
+    {
+        VXMutex::VXAutolock lock(VXRenderPartManager::getInstance()->getMainLock(), caller);
+        if (node->has3DScene()) {
+            node->set3DScene(nullptr);
+            VXSceneNodeHandles::setSlideModel(slide, VXHandleTable::NO_HANDLE);
+            removed = true;
+        }
+    }
+    if (!removed) __android_log_print(ANDROID_LOG_ERROR, kTag, "not exist scene node");
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetModelPositionVXSlide(
@@ -670,24 +690,56 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
     if (VXSlide* slide = findSlide(handle, "nativeSetModelScaleVXSlide")) slide->setModelScale(VXVector3(x, y, z));
 }
 
-JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeAddParticleTextureVXSlide(JNIEnv*,
-                                                                                                         jclass,
-                                                                                                         jstring,
-                                                                                                         jint) {
-    // VXParticleEffectManager::isExistTexture / addTexture (name, image) arrive with the particle effects.
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "nativeSlide: nativeAddParticleTexture : no particle support !!!");
+// A name registered before keeps its texture. Image 0 is refused by the manager.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeAddParticleTextureVXSlide(
+    JNIEnv* env, jclass, jstring name, jint imageHandle) {
+    const char* const caller = "nativeAddParticleTextureVXSlide";
+    VXImage* image = nullptr;
+    if (!findOptionalImage(imageHandle, caller, image)) return;
+    VXJniString textureName(env, name);
+    VXParticleEffectManager* particles = VXParticleEffectManager::getInstance();
+    if (particles->isExistTexture(textureName.c_str())) return;
+    __android_log_print(ANDROID_LOG_INFO, kTag, "nativeSlide: nativeAddParticleTexture - texture file name(%s)",
+                        textureName.c_str() != nullptr ? textureName.c_str() : "(null)");
+    particles->addTexture(textureName.c_str(), image);
 }
 
-// The packed arrays are checked whole before anything is built from them.
+// The effect is built, and the packed arrays checked whole, before the render
+// node is locked; a refused input leaves the slide as it was.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeCreateParticleEffectVXSlide(
     JNIEnv* env, jclass, jint handle, jint n, jobjectArray names, jintArray ints, jfloatArray floats,
     jintArray keyCounts, jfloatArray keys) {
     const char* const caller = "nativeCreateParticleEffectVXSlide";
-    if (findSlide(handle, caller) == nullptr) return;
-    if (!checkParticleArrays(env, n, names, ints, floats, keyCounts, keys, caller)) return;
-    // The VXParticleEffect built from the arrays, handed to the slide's render node under
-    // "RenderPartMainLock", arrives with the particle effects.
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : no particle support !!!", caller);
+    VXSlide* slide = findSlide(handle, caller);
+    if (slide == nullptr) return;
+    VXProjectionSlide* node = renderNodeOf(slide, caller);
+    if (node == nullptr) return;
+    VXParticleEffect* effect = nullptr;
+    {
+        // Whole arrays: the effect's own check compares every length with what n needs.
+        VXJniStringArray textureNames(env, names, n, caller);
+        VXJniIntArray intValues(env, ints, 0, caller);
+        VXJniFloatArray floatValues(env, floats, 0, caller);
+        VXJniIntArray counts(env, keyCounts, 0, caller);
+        VXJniFloatArray keyValues(env, keys, 0, caller);
+        if (!intValues.isValid() || !floatValues.isValid() || !counts.isValid() || !keyValues.isValid()) return;
+        VXParticleEffectArrays arrays;
+        arrays.emitterCount = n;
+        arrays.names = textureNames.data();
+        arrays.nameCount = textureNames.count();
+        arrays.ints = intValues.data();
+        arrays.intCount = static_cast<size_t>(intValues.length());
+        arrays.floats = floatValues.data();
+        arrays.floatCount = static_cast<size_t>(floatValues.length());
+        arrays.keyCounts = counts.data();
+        arrays.keyCountCount = static_cast<size_t>(counts.length());
+        arrays.keys = keyValues.data();
+        arrays.keyFloatCount = static_cast<size_t>(keyValues.length());
+        effect = arrays.build();
+    }
+    if (effect == nullptr) return;
+    VXMutex::VXAutolock lock(VXRenderPartManager::getInstance()->getMainLock(), caller);
+    node->addParticleEffect(effect);
 }
 
 }  // extern "C"

@@ -1,17 +1,21 @@
 // Natives of com.vlx.android.vorlexaanimation.animation.VXTransitionAnimation
-// (static natives). Page transitions are not part of the engine yet: the natives
-// keep their names and arguments, log and return their failure value until the
-// transition animation arrives.
-#include <android/log.h>
+// (static natives). Java owns the transition until it hands it to a slide as an
+// explicit animation, which the slide clones.
 #include <jni.h>
 
+#include "BaseType/VXSize.h"
+#include "Bindings/VXAnimationHandles.h"
 #include "Bindings/VXHandleTable.h"
+#include "Transition/VXTransitionAnimation.h"
 
+using VorlexaAnimation::VXAnimationHandles;
 using VorlexaAnimation::VXHandleTable;
+using VorlexaAnimation::VXSize;
+using VorlexaAnimation::VXTransitionAnimation;
 
 namespace {
 
-const char* const kTag = "VorlexaAnimation";
+const char* const kCreateFailure = "Can't create basicAnimation!";
 
 }  // namespace
 
@@ -20,28 +24,26 @@ extern "C" {
 JNIEXPORT jint JNICALL
 Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeCreateVXTransitionAnimation__I(
     JNIEnv*, jclass, jint transitionType) {
-    // VXTransitionAnimation::createAnimation (transitionType) arrives with the transitions.
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "Can't create basicAnimation! (transition %d: no transitions yet)",
-                        static_cast<int>(transitionType));
-    return VXHandleTable::FAILED_HANDLE;
+    return VXAnimationHandles::add(VXTransitionAnimation::createAnimation(transitionType), kCreateFailure);
 }
 
 JNIEXPORT jint JNICALL
 Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeCreateVXTransitionAnimation__IFFFFI(
-    JNIEnv*, jclass, jint transitionType, jfloat, jfloat, jfloat, jfloat, jint) {
-    // VXTransitionAnimation::createAnimation (type, old size, new size, direction) arrives with the transitions.
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "Can't create basicAnimation! (transition %d: no transitions yet)",
-                        static_cast<int>(transitionType));
-    return VXHandleTable::FAILED_HANDLE;
+    JNIEnv*, jclass, jint transitionType, jfloat width1, jfloat height1, jfloat width2, jfloat height2,
+    jint direction) {
+    return VXAnimationHandles::add(VXTransitionAnimation::createAnimation(transitionType, VXSize(width1, height1),
+                                                                          VXSize(width2, height2), direction),
+                                   kCreateFailure);
 }
 
 JNIEXPORT void JNICALL
 Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeSetDirectionTypeVXTransitionAnimation(
     JNIEnv*, jclass, jint animationHandle, jint direction) {
-    // VXTransitionAnimation::setDirectionType on the handle's transition arrives with the transitions.
-    __android_log_print(ANDROID_LOG_ERROR, kTag,
-                        "VXTransitionAnimationJNILib_setDirectionType : no transition %d to turn to %d !!!",
-                        static_cast<int>(animationHandle), static_cast<int>(direction));
+    VXTransitionAnimation* transition = static_cast<VXTransitionAnimation*>(
+        VXAnimationHandles::find(animationHandle, VXHandleTable::ANIMATION_TRANSITION, nullptr,
+                                 "VXTransitionAnimationJNILib_setDirectionType"));
+    if (transition == nullptr) return;
+    transition->setDirectionType(direction);
 }
 
 }  // extern "C"

@@ -53,7 +53,8 @@ void VX3DScene::render() {
 }
 
 void VX3DScene::run(float dt) {
-    // The slide's capture (VXSlideCapture::renderTraversal) binds its target, sets the size and runs the scene once captures exist.
+    // Run by the slide's capture (VXSlideCapture::renderTraversal), with the
+    // slide's render target bound and cleared and the scene sized to it.
     update(dt);
     render();
 }

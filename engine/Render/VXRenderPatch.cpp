@@ -14,6 +14,7 @@
 #include "Deformation/VXPhysPagePoly.h"
 #include "Deformation/VXTwistPoly.h"
 #include "Mathematics/VXMatrix.h"
+#include "Render/VXCaptureData.h"
 #include "Render/VXCommonShaderVariables.h"
 #include "Render/VXPoly.h"
 #include "Render/VXProgram.h"
@@ -247,8 +248,11 @@ bool VXRenderPatch::buildPolyObject(VXSlideOutfit* outfit) {
         const VXRect& fit = outfit->mTexturePlacement;
         poly.setTextureScaleFitRegion(VXVector2(fit.origin.x, fit.origin.y),
                                       VXVector2(fit.size.width, fit.size.height));
-        // A back-face capture's own size is used here (VXCaptureData::getSize) once captures exist.
-        if (!mTextureContainer->hasBackFaceCaptureData() && mTextureContainer->hasBackFaceTexture()) {
+        if (mTextureContainer->hasBackFaceCaptureData()) {
+            const VXVector2& back = mTextureContainer->getBackFaceCaptureTexture()->getSize();
+            regionFraction(outfit->mBackFaceTextureRegion, back.x, back.y, offset, size);
+            poly.setBackFaceTextureRegion(offset, size);
+        } else if (mTextureContainer->hasBackFaceTexture()) {
             const VXTexture* back = mTextureContainer->getBackFaceTexture();
             regionFraction(outfit->mBackFaceTextureRegion, static_cast<float>(back->getWidth()),
                            static_cast<float>(back->getHeight()), offset, size);

@@ -6,7 +6,9 @@
 
 #include "Particle/VXParticleRenderer.h"
 #include "Render/VXRenderPatch.h"
+#include "Render/VXSlideCapture.h"
 #include "Render/VXTexture.h"
+#include "Slide/VXBeamedSlide.h"
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXSlideTextureContainer.h"
 
@@ -111,9 +113,16 @@ bool VXRenderScene::traverse(VXProjectionSlide* node, bool insideLayer) {
         }
         buildRenderPatch(node);
     }
-    // A 3D scene's capture starts or stops here (VXSlideCapture::start / stop) once 3D scenes exist.
+    // A 3D scene is drawn only through its capture, every frame while the flag is on.
+    if (node->getLink() != nullptr && node->has3DScene()) {
+        if (node->getLink()->getCapture()) {
+            VXSlideCapture::getInstance()->start(node);
+        } else if (renderTarget) {
+            VXSlideCapture::getInstance()->stop(node);
+        }
+    }
     // Its patch shows the children through the captured texture.
-    if (renderTarget) return false;
+    if (node->isRenderTarget()) return false;
 
     const unsigned int count = node->getSubCount();
     // Nothing to clip: the two stencil passes would cancel out.

@@ -11,6 +11,7 @@
 #include "Render/VXDebugRenderer.h"
 #include "Render/VXProgramManager.h"
 #include "Render/VXRenderScene.h"
+#include "Render/VXSlideCapture.h"
 #include "Render/VXTextureManager.h"
 #include "Render/VXViewport.h"
 #include "Slide/VXProjectionSlide.h"
@@ -103,7 +104,7 @@ void VXRenderer::initialize() {
     } else {
         VXProgramManager::getInstance()->create();
     }
-    // The capture manager is initialised here (VXSlideCapture::initialize) once captures exist.
+    VXSlideCapture::getInstance()->initialize();
     VXViewport::initialize();
     VXDebugRenderer::initialize();
     VXTextureManager::initialize();
@@ -149,7 +150,7 @@ void VXRenderer::updateScene(float frameTime) {
         VXViewport::restore();
         VXParticleRenderer::getInstance()->finalize();
         VXParticleRenderer::getInstance()->initialize();
-        // Capture targets are dropped here (VXSlideCapture::finalize) once captures exist.
+        VXSlideCapture::getInstance()->finalize();
         if (!mProgramsRebuilt) VXProgramManager::getInstance()->restore();
         VXModelManager::getInstance()->restore();
         VXTextureManager::restore();
@@ -164,7 +165,8 @@ void VXRenderer::updateScene(float frameTime) {
     if (mBackScene != nullptr) mBackScene->updateFrame();
     VXParticleRenderer::getInstance()->update();
     VXProgramManager::getInstance()->update();
-    // Queued captures are drawn here (VXSlideCapture::update), before the frame, once captures exist.
+    // Queued captures are drawn before the frame.
+    VXSlideCapture::getInstance()->update();
     VXTextureManager::update();
 }
 

@@ -12,6 +12,7 @@
 #include "Particle/VXParticleEffectManager.h"
 #include "Render/VXRenderPatch.h"
 #include "Render/VXRenderer.h"
+#include "Render/VXSlideCapture.h"
 #include "Render/VXTexture.h"
 #include "Render/VXTextureManager.h"
 #include "Slide/VXBeamedSlide.h"
@@ -59,7 +60,10 @@ bool VXProjectionSlide::initialize(VXProjectionSlide* parentNode, VXBeamedSlide*
 void VXProjectionSlide::initialize() { invalidate(false); }
 
 void VXProjectionSlide::finalize() {
-    // A capture of this node stops here (VXSlideCapture::stop) once captures exist.
+    // The node leaves every capture list, so none keeps it once it is deleted.
+    VXSlideCapture* captures = VXSlideCapture::getInstance();
+    captures->stop(this);
+    captures->releaseBackFaceCaptureFromSlide(this);
     if (mRenderPatch != nullptr) {
         mRenderPatch->setOwner(nullptr);
         delete mRenderPatch;
@@ -97,7 +101,7 @@ void VXProjectionSlide::addSubSlide(VXProjectionSlide* child) {
     child->removeFromSuperSlide();
     adopt(child, mNextSideLevel++);
     mSubSlides.push_back(child);
-    invalidate(true);
+    childrenChanged();
     child->invalidate(true);
 }
 
@@ -116,7 +120,7 @@ bool VXProjectionSlide::insertSubSlide(int index, VXProjectionSlide* child) {
     child->removeFromSuperSlide();
     adopt(child, static_cast<unsigned int>(index));
     mSubSlides.insert(mSubSlides.begin() + index, child);
-    invalidate(true);
+    childrenChanged();
     child->invalidate(true);
     return true;
 }
@@ -127,8 +131,16 @@ bool VXProjectionSlide::removeSubSlide(VXProjectionSlide* child) {
     child->finalize();
     child->mParent = nullptr;
     mSubSlides.erase(it);
-    invalidate(true);
+    childrenChanged();
     return true;
+}
+
+// A node's own render state does not depend on its children, and its other
+// children keep theirs: only the scene's layer lists and patches need building
+// again. Resolving the whole subtree here would make filling or emptying a
+// parent of n children cost n² resolves.
+void VXProjectionSlide::childrenChanged() {
+    if (mParent != nullptr || mAbsoluteRoot) VXRenderer::requestRender();
 }
 
 void VXProjectionSlide::removeFromSuperSlide() {

@@ -119,6 +119,7 @@ public:
     void buildOrthogonal(bool orthogonal);
 
 private:
+    void childrenChanged();
     // Absolute opacity, border and shadow colour from the slide and the parent.
     void resolveColors();
     void resolvePosition();

@@ -17,6 +17,7 @@
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXSlide.h"
 #include "Surface/VXSurfaceRequests.h"
+#include "TestBed/TestBedDelegator.h"
 
 namespace VorlexaAnimation {
 
@@ -51,6 +52,8 @@ VXRenderPartManager::VXRenderPartManager()
 
 // Animations still held are not deleted: their slides may be gone already.
 VXRenderPartManager::~VXRenderPartManager() {
+    // Its slides leave the manager's lists under the main lock, so it goes first.
+    delete mTestBed;
     delete mMainLock;
     delete mStartLock;
     for (VXImage* image : mTestImages) delete image;
@@ -78,7 +81,7 @@ void VXRenderPartManager::create() {
     __android_log_print(ANDROID_LOG_INFO, kTag, "surfaceCreated end");
 }
 
-void VXRenderPartManager::resize(int width, int height, int /*third*/) {
+void VXRenderPartManager::resize(int width, int height, int third) {
     recordGLThread();
     __android_log_print(ANDROID_LOG_INFO, kTag, "resize");
     VXRenderer::resize(width, height);
@@ -86,8 +89,20 @@ void VXRenderPartManager::resize(int width, int height, int /*third*/) {
     mHeight = height;
     if (mTestBedEnabled) {
         __android_log_print(ANDROID_LOG_INFO, kTag, "native base resize w:%d, h:%d", width, height);
-        // The demo test bed (TestBedDelegator: resize, or createTestBed(0, width, height)) becomes the beamed
-        // root and the renderer's root here, once the demo scenes exist.
+        // Built outside the main lock: building the scene posts a message.
+        if (mTestBed != nullptr) {
+            mTestBed->resize(width, height, third);
+        } else {
+            mTestBed = createTestBed(0, width, height);
+        }
+        VXSlide* demoRoot = mTestBed != nullptr ? mTestBed->getRootSlide() : nullptr;
+        if (demoRoot != nullptr) {
+            VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::resize");
+            mBeamedRoot = demoRoot->getBeamedSlide();
+            showInRenderer(mBeamedRoot != nullptr ? mBeamedRoot->getProjectionSlide() : nullptr);
+            // The demo root supersedes a null root set on another thread before this resize.
+            mRendererRootStale = false;
+        }
     } else {
         __android_log_print(ANDROID_LOG_INFO, kTag, "java base resize w:%d, h:%d", width, height);
         // The beamed root may be set from another thread at any time.
@@ -135,7 +150,7 @@ void VXRenderPartManager::drawFrame(bool handleMessages) {
     VXRenderer::updateScene(static_cast<float>(mFrameDelta) * 0.001f);
     VXRenderer::renderScene();
     if (mShowFPS) drawFPSOverlay();
-    // The demo tree is logged here (TestBedDelegator::traversalBeamedTree) once the demo scenes exist.
+    if (mTestBed != nullptr) mTestBed->traversalBeamedTree();
     if (mUpdateListener && mImageHandled) {
         nativeUpdate();
     }

@@ -20,6 +20,7 @@ class VXImage;
 class VXMutex;
 class VXProjectionSlide;
 class VXSlide;
+class TestBedDelegator;
 
 // The process-wide frame manager. The surface front-ends drive it on the host's
 // GL thread: create, resize, one drawFrame per frame, pause and resume. A frame
@@ -76,10 +77,12 @@ public:
     void setExternalMode(bool enable) { mExternalMode = enable; }
     void setAssetManager(AAssetManager* assetManager) { mAssetManager = assetManager; }
     AAssetManager* getAssetManager() const { return mAssetManager; }
-    float getFPS() const { return mFPS; }
-    void enableAinmation(bool enable) { mAnimationEnabled = enable; }
-    bool isEnableAinmation() const { return mAnimationEnabled; }
-    // True while an animation runs or waits to be admitted.
+    // The frame rate and the animation switch are read by Java on its own threads.
+    float getFPS() const { return mFPS.load(std::memory_order_relaxed); }
+    void enableAinmation(bool enable) { mAnimationEnabled.store(enable, std::memory_order_relaxed); }
+    bool isEnableAinmation() const { return mAnimationEnabled.load(std::memory_order_relaxed); }
+    // True while an animation runs or waits to be admitted. GL-thread state: other
+    // threads ask under the main lock.
     bool isAnimating() const { return !mAnimations.empty() || !mPendingAdditions.empty(); }
     // The manager owns the test images.
     void addTestImage(VXImage* image);
@@ -92,7 +95,13 @@ public:
     // "RenderPartMainLock".
     void setRootSlide(VXSlide* root);
     VXSlide* getRootSlide() const { return mRootSlide; }
+    // "RenderPartMainLock", for the natives that read or change render nodes from
+    // application threads while no frame runs. Not recursive: never taken on the
+    // GL thread inside a frame.
+    VXMutex* getMainLock() const { return mMainLock; }
     VXBeamedSlide* getBeamedRoot() const { return mBeamedRoot; }
+    // The demo scene, made by the first resize with the demo switch on; GL thread.
+    TestBedDelegator* getTestBed() const { return mTestBed; }
 
     // Animation ownership (GL thread). Null and an animation already held are
     // ignored, so no animation is ever ended or deleted twice.
@@ -187,10 +196,12 @@ private:
     std::vector<VXAnimation*> mPendingRemovals;
     // The removal batch sorted, for the one-pass take-out.
     std::vector<VXAnimation*> mRetiredSorted;
+    // Owned; lives as long as the manager.
+    TestBedDelegator* mTestBed = nullptr;
     bool mTestBedEnabled = false;
     int mWidth = 0;
     int mHeight = 0;
-    float mFPS = 0.0f;
+    std::atomic<float> mFPS{0.0f};
     unsigned int mFrameTime = 0;
     unsigned int mFrameDelta = 0;
     // The first drawn frame has no previous one to measure from.
@@ -211,7 +222,7 @@ private:
     bool mRendererRootStale = false;
     std::map<VXSlide*, VXSlide*> mMessageHandledSlides;
     VXMutex* mMainLock;
-    bool mAnimationEnabled = true;
+    std::atomic<bool> mAnimationEnabled{true};
     bool mShowFPS = false;
     bool mLogFPS = false;
     bool mTranslucent = false;

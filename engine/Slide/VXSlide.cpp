@@ -13,11 +13,13 @@
 #include "BaseType/VXImage.h"
 #include "BaseType/VXMutex.h"
 #include "Mathematics/VXQuaternion.h"
+#include "Render/VXSlideCapture.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXMessageHandler.h"
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlideForInitProperty.h"
+#include "Transition/VXTransitionAnimation.h"
 
 namespace VorlexaAnimation {
 
@@ -132,7 +134,11 @@ constexpr CopyProperty kCopyCodes[] = {
     [](const VXSlide& m, VXBeamedSlide& b) { b.setHoldScale(m.getHoldScale()); },
     [](const VXSlide& m, VXBeamedSlide& b) {
         b.setCapture(m.getCapture());
-        // VXSlideCapture::start or stop with b's render node, by the model's flag, once captures exist.
+        if (m.getCapture()) {
+            VXSlideCapture::getInstance()->start(b.getProjectionSlide());
+        } else {
+            VXSlideCapture::getInstance()->stop(b.getProjectionSlide());
+        }
     },
     [](const VXSlide& m, VXBeamedSlide& b) { b.setBlendType(m.getBlendType()); },
     [](const VXSlide& m, VXBeamedSlide& b) { b.setAntiAliasing(m.getAntiAliasing()); },
@@ -697,8 +703,8 @@ void VXSlide::slideProc(VXMessage& message) {
                 // The clone held now, not argument 1: a later clone replaces an earlier one.
                 if (mExplicitClone == nullptr) break;
                 if (mExplicitClone->getClassType() == ANI_CLASS_TRANSITION && !mExplicitPrepared) {
-                    // VXTransitionAnimation::prepareTransitionAnimation with the beamed slide captures the old
-                    // look here, once transitions exist.
+                    // The old look is taken now, before the batch's later messages change the slide.
+                    static_cast<VXTransitionAnimation*>(mExplicitClone)->prepareTransitionAnimation(mBeamedSlide);
                     mExplicitPrepared = true;
                 }
                 mExplicitPending = true;

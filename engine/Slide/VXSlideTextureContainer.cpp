@@ -1,5 +1,6 @@
 #include "Slide/VXSlideTextureContainer.h"
 
+#include "Render/VXCaptureData.h"
 #include "Render/VXTexture.h"
 #include "Render/VXTextureManager.h"
 
@@ -7,9 +8,11 @@ namespace VorlexaAnimation {
 
 void VXSlideTextureContainer::holdCapture(VXCaptureData*& held, VXCaptureData* capture) {
     if (capture == held) return;
-    // The held capture is released here (VXCaptureData::release, deleted at its
-    // last reference) and the new one counted (addRef) once captures exist.
+    // Stored before the release, which deletes the old capture at its last reference.
+    VXCaptureData* old = held;
     held = capture;
+    if (capture != nullptr) capture->addRef();
+    if (old != nullptr) old->release();
 }
 
 void VXSlideTextureContainer::setCaptureTexture(VXCaptureData* capture) { holdCapture(mCapture, capture); }
@@ -34,16 +37,14 @@ void VXSlideTextureContainer::release() {
     deleteTexture(mBackFaceTexture);
 }
 
-// A held front capture stands for the texture; its name comes from
-// VXCaptureData::getId once captures exist.
+// A held front capture stands for the texture.
 uint32_t VXSlideTextureContainer::getTextureID() const {
-    if (mCapture != nullptr) return 0;
+    if (mCapture != nullptr) return mCapture->getId();
     return mTexture != nullptr ? mTexture->getTextureId() : 0;
 }
 
 uint32_t VXSlideTextureContainer::getBackFaceCaptureID() const {
-    // The back-face capture's name (VXCaptureData::getId) is read here once captures exist.
-    return 0;
+    return mBackFaceCapture != nullptr ? mBackFaceCapture->getId() : 0;
 }
 
 uint32_t VXSlideTextureContainer::getBackFaceTextureID() const {

@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -71,6 +72,11 @@ SharedDisplay& sharedDisplay() {
 }
 
 EGLDisplay openDisplay() {
+    // llvmpipe rasterises in the calling thread: the host's frames are small,
+    // results do not depend on worker scheduling, and no idle driver threads
+    // are left for the sanitizers' exit scans (LeakSanitizer's tracer has
+    // crashed on them). Set before the driver loads; a value given is kept.
+    setenv("LP_NUM_THREADS", "0", 0);
     // Surfaceless Mesa needs no window system; the default display is the
     // fallback where the platform extension is missing.
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);

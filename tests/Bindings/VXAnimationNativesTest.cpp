@@ -15,6 +15,7 @@
 #include "BaseType/VXImage.h"
 #include "Mathematics/VXQuaternion.h"
 #include "Slide/VXMessageHandler.h"
+#include "Transition/VXTransitionAnimation.h"
 #include "Slide/VXRenderPartManager.h"
 #include "VXBindingsFixture.h"
 #include "VXLogCapture.h"
@@ -300,15 +301,30 @@ TEST_F(AnimationNatives, SpriteNeedsALiveImage) {
     delete table()->remove<VXImage>(image, VXHandleTable::IMAGE, "test");
 }
 
-TEST_F(AnimationNatives, TransitionsAreRefusedUntilTheyExist) {
-    LogCapture log;
-    EXPECT_EQ(-1, Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeCreateVXTransitionAnimation__I(
-                      nullptr, nullptr, 3));
-    EXPECT_EQ(-1,
-              Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeCreateVXTransitionAnimation__IFFFFI(
-                  nullptr, nullptr, 17, 100, 100, 100, 100, 1));
+TEST_F(AnimationNatives, TransitionsAreCreatedConfiguredAndDeleted) {
+    const jint plain =
+        Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeCreateVXTransitionAnimation__I(
+            nullptr, nullptr, 3);
+    const jint sized =
+        Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeCreateVXTransitionAnimation__IFFFFI(
+            nullptr, nullptr, 17, 100, 80, 60, 40, 1);
+    ASSERT_GT(plain, 0);
+    ASSERT_GT(sized, 0);
+    VXTransitionAnimation* transition = static_cast<VXTransitionAnimation*>(
+        table()->get<VXAnimation>(sized, VXHandleTable::ANIMATION_TRANSITION, "test"));
+    ASSERT_NE(nullptr, transition);
+    EXPECT_EQ(17, transition->getTransitionType());
+    EXPECT_EQ(VXSize(100, 80), transition->getFromSize());
+    EXPECT_EQ(1, transition->getDirectionType());
     Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeSetDirectionTypeVXTransitionAnimation(
-        nullptr, nullptr, 5, 2);
-    EXPECT_EQ(2u, log.count(ANDROID_LOG_ERROR, "Can't create basicAnimation!"));
-    EXPECT_EQ(3u, log.count(ANDROID_LOG_ERROR, ""));
+        nullptr, nullptr, sized, 2);
+    EXPECT_EQ(2, transition->getDirectionType());
+
+    // Only a transition takes a direction; a stale handle is refused with the table's line.
+    LogCapture log;
+    Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeSetDirectionTypeVXTransitionAnimation(
+        nullptr, nullptr, plain + sized + 100, 2);
+    EXPECT_EQ(1u, log.count(ANDROID_LOG_ERROR, "VXTransitionAnimationJNILib_setDirectionType"));
+    deleteAnimation(plain);
+    deleteAnimation(sized);
 }

@@ -11,6 +11,11 @@
 #include "Bindings/VXHandleTable.h"
 #include "VXJvmFixture.h"
 
+namespace VorlexaAnimation {
+class VXProjectionSlide;
+class VXSlide;
+}  // namespace VorlexaAnimation
+
 namespace VorlexaTest {
 
 class BindingsTest : public JvmFixture {
@@ -66,6 +71,20 @@ private:
     jclass mConfigClass = nullptr;
     jmethodID mCreateStrided = nullptr;
     jmethodID mSetPixel = nullptr;
+};
+
+// For natives that post messages: whatever a test left queued is applied when
+// it ends (slides and images it destroyed are freed), and a plain slide to work on.
+class SlideBindingsTest : public BindingsTest {
+protected:
+    void TearDown() override;
+
+    // A 64 x 32 coloured slide without a parent; its handle.
+    jint newSlide();
+    static VorlexaAnimation::VXSlide* slideOf(jint handle);
+    // The render node of the slide's drawn copy.
+    static VorlexaAnimation::VXProjectionSlide* nodeOf(jint handle);
+    static void destroy(jint handle);
 };
 
 }  // namespace VorlexaTest

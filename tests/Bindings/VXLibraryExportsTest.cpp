@@ -32,6 +32,12 @@ const char* const kNatives[] = {
     "Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeCreateVXTransitionAnimation__I",
     "Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeCreateVXTransitionAnimation__IFFFFI",
     "Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeSetDirectionTypeVXTransitionAnimation",
+    "Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeCreateVXImage",
+    "Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeDeleteVXImage",
+    "Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeLock",
+    "Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeSetAlphaType",
+    "Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeSetBitmap",
+    "Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeUnlock",
     "Java_com_vlx_android_vorlexaanimation_debug_VXFTrace_nativeDisable",
     "Java_com_vlx_android_vorlexaanimation_debug_VXFTrace_nativeEnable",
     "Java_com_vlx_android_vorlexaanimation_debug_VXFTrace_nativeMark",
@@ -66,6 +72,7 @@ const char* const kNatives[] = {
     "Java_com_vlx_android_vorlexaanimation_glwallpaperservice_VXWallpaperNative_nativeResumeVXGLSurface",
     "Java_com_vlx_android_vorlexaanimation_glwallpaperservice_VXWallpaperNative_nativeSetAssetManager",
     "Java_com_vlx_android_vorlexaanimation_glwallpaperservice_VXWallpaperNative_nativeSwapAnimationVXGLSurface",
+    "Java_com_vlx_android_vorlexaanimation_scene_VXSceneNode_nativeLoad3dModelFile",
     "Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeAddParticleTextureVXSlide",
     "Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeAddSlideIndexVXSlide",
     "Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeAddSlideVXSlide",
@@ -145,6 +152,11 @@ const char* const kNatives[] = {
     "Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetZPositionVXSlide",
     "Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeStartAnimationVXSlide",
     "Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeStopAnimationVXSlide",
+    "Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeCheckPageStatus",
+    "Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeEnableGlobalAnimation",
+    "Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeGetFPS",
+    "Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeIsAnimatingVXSlideManager",
+    "Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeIsEnableGlobalAnimation",
     "Java_com_vlx_android_vorlexaanimation_testcase_physicspaper_paperapi_PaperApiWrapper_nativeRequestIfPageTurned",
     "Java_com_vlx_android_vorlexaanimation_testcase_physicspaper_paperapi_PaperApiWrapper_nativeStop",
 };
@@ -192,5 +204,5 @@ TEST(LibraryExports, EveryNativeAndCallbackIsExportedUnderItsExactName) {
     for (const std::string& name : symbols) {
         EXPECT_EQ(1u, expected.count(name)) << "exported but not part of the interface: " << name;
     }
-    EXPECT_EQ(sizeof kNatives / sizeof kNatives[0], 136u);
+    EXPECT_EQ(sizeof kNatives / sizeof kNatives[0], 148u);
 }

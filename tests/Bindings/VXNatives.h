@@ -104,13 +104,31 @@ void Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetExplicitAnimat
 void Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeStopAnimationVXSlide(JNIEnv*, jclass, jint handle);
 void Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetImplicitAnimationVXSlide(JNIEnv*, jclass, jint handle, jint propertyType, jint interpolator, jint duration, jint repeatCount, jint startOffset, jint autoReverse);
 void Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetProxyVXSlide(JNIEnv*, jclass, jint handle, jint proxyHandle, jint id);
-jint Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeLoad3dModelFileVXSlide(JNIEnv*, jclass, jint handle, jstring);
+jint Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeLoad3dModelFileVXSlide(JNIEnv* env, jclass, jint handle, jstring assetPath);
 void Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRemoveSceneNodeVXSlide(JNIEnv*, jclass, jint handle);
 void Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetModelPositionVXSlide(JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z);
 void Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetModelRotationVXSlide(JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z);
 void Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetModelScaleVXSlide(JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z);
-void Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeAddParticleTextureVXSlide(JNIEnv*, jclass, jstring, jint);
+void Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeAddParticleTextureVXSlide(JNIEnv* env, jclass, jstring name, jint imageHandle);
 void Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeCreateParticleEffectVXSlide(JNIEnv* env, jclass, jint handle, jint n, jobjectArray names, jintArray ints, jfloatArray floats, jintArray keyCounts, jfloatArray keys);
+
+// VXSlideManagerNatives.cpp
+jboolean Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeIsAnimatingVXSlideManager(JNIEnv*, jclass);
+void Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeEnableGlobalAnimation(JNIEnv*, jclass, jint flag);
+jboolean Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeIsEnableGlobalAnimation(JNIEnv*, jclass);
+jfloat Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeGetFPS(JNIEnv*, jclass);
+jint Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeCheckPageStatus(JNIEnv*, jclass, jint handle);
+
+// VXImageNatives.cpp
+jint Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeCreateVXImage(JNIEnv*, jclass);
+void Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeDeleteVXImage(JNIEnv*, jclass, jint handle);
+void Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeLock(JNIEnv*, jclass, jint handle);
+void Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeUnlock(JNIEnv*, jclass, jint handle);
+void Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeSetBitmap(JNIEnv* env, jclass, jint handle, jobject bitmap);
+void Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeSetAlphaType(JNIEnv*, jclass, jint handle, jint alphaType);
+
+// VXSceneNodeNatives.cpp
+jint Java_com_vlx_android_vorlexaanimation_scene_VXSceneNode_nativeLoad3dModelFile(JNIEnv* env, jclass, jstring name);
 
 // VXSpriteAnimationNatives.cpp
 jint Java_com_vlx_android_vorlexaanimation_animation_VXSpriteAnimation_nativeCreateVXSpriteAnimation(JNIEnv*, jclass, jint mode, jint imageHandle, jint frameWidth, jint frameHeight);

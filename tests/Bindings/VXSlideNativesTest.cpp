@@ -248,6 +248,7 @@ TEST_F(SlideNatives, EnumerationsOutsideTheirRangeAreRefused) {
 
 TEST_F(SlideNatives, ParticleArraysAreCheckedAgainstTheirCounts) {
     const jint handle = newSlide();
+    const VXProjectionSlide* node = slideOf(handle)->getBeamedSlide()->getProjectionSlide();
     auto names = [&](int n) { return env()->NewObjectArray(n, findClass("java/lang/String"), nullptr); };
     struct Case {
         const char* name;
@@ -257,39 +258,53 @@ TEST_F(SlideNatives, ParticleArraysAreCheckedAgainstTheirCounts) {
         jfloatArray floats;
         jintArray keyCounts;
         jfloatArray keys;
-        const char* line;
+        const char* line;  // null: the effect is built
     };
     const Case cases[] = {
-        {"whole_arrays_pass_the_checks", 2, names(2), ints(std::vector<jint>(10)), zeros(68), ints({2, 1}), zeros(12),
-         "no particle support"},
+        {"whole_arrays_make_an_effect", 2, names(2), ints(std::vector<jint>(10)), zeros(68), ints({2, 1}), zeros(12),
+         nullptr},
+        {"a_negative_key_count_means_no_keys", 1, names(1), ints(std::vector<jint>(5)), zeros(34), ints({-2}),
+         zeros(0), nullptr},
         {"keys_of_emitter_one_missing", 2, names(2), ints(std::vector<jint>(10)), zeros(68), ints({2, 1}), zeros(11),
-         "array holds 11 elements, 12 needed"},
+         "too few key floats (11, needs 12)"},
         {"short_ints", 2, names(2), ints(std::vector<jint>(9)), zeros(68), ints({0, 0}), zeros(0),
-         "array holds 9 elements, 10 needed"},
+         "too few ints (9, needs 10)"},
         {"short_floats", 1, names(1), ints(std::vector<jint>(5)), zeros(33), ints({0}), zeros(0),
-         "array holds 33 elements, 34 needed"},
+         "too few floats (33, needs 34)"},
         {"short_names", 2, names(1), ints(std::vector<jint>(10)), zeros(68), ints({0, 0}), zeros(0),
-         "names array shorter than 2"},
-        {"negative_count", -1, names(0), ints({}), zeros(0), ints({}), zeros(0), "negative emitter count -1"},
-        {"negative_key_count", 1, names(1), ints(std::vector<jint>(5)), zeros(34), ints({-2}), zeros(0),
-         "negative key count -2 of emitter 0"},
-        {"huge_count", 0x7fffffff, names(0), ints({}), zeros(0), ints({}), zeros(0), "is too large"},
+         "too few names (1, needs 2)"},
+        {"short_key_counts", 2, names(2), ints(std::vector<jint>(10)), zeros(68), ints({0}), zeros(0),
+         "too few key counts (1, needs 2)"},
+        {"negative_count", -1, names(0), ints({}), zeros(0), ints({}), zeros(0), "negative emitter count (-1"},
+        {"huge_count", 0x7fffffff, names(0), ints({}), zeros(0), ints({}), zeros(0),
+         "too few names (0, needs 2147483647)"},
+        {"no_float_array", 1, names(1), ints(std::vector<jint>(5)), nullptr, ints({0}), zeros(0),
+         "nativeCreateParticleEffectVXSlide : array is NULL"},
     };
+    size_t effects = 0;
     for (const Case& c : cases) {
         LogCapture log;
         Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeCreateParticleEffectVXSlide(
             env(), nullptr, handle, c.n, c.names, c.ints, c.floats, c.keyCounts, c.keys);
-        EXPECT_EQ(1u, log.count(ANDROID_LOG_ERROR, "")) << c.name;
-        EXPECT_TRUE(log.contains(ANDROID_LOG_ERROR, c.line)) << c.name;
+        if (c.line == nullptr) {
+            EXPECT_EQ(0u, log.count(ANDROID_LOG_ERROR, "")) << c.name;
+            ++effects;
+        } else {
+            EXPECT_EQ(1u, log.count(ANDROID_LOG_ERROR, "")) << c.name;
+            EXPECT_TRUE(log.contains(ANDROID_LOG_ERROR, c.line)) << c.name;
+        }
+        EXPECT_EQ(effects, node->particleEffects().size()) << c.name << ": a refused effect leaves the slide as it was";
     }
     destroy(handle);
 }
 
-TEST_F(SlideNatives, SceneNodesWaitForTheirEngineSide) {
+TEST_F(SlideNatives, WithoutAnAssetManagerNoModelLoads) {
     const jint handle = newSlide();
     LogCapture log;
     EXPECT_EQ(-1, Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeLoad3dModelFileVXSlide(
                       env(), nullptr, handle, env()->NewStringUTF("cube.vxm")));
+    EXPECT_TRUE(log.contains(ANDROID_LOG_ERROR, "AssetManager has not been prepared"));
+    EXPECT_FALSE(slideOf(handle)->getBeamedSlide()->getProjectionSlide()->has3DScene());
     Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRemoveSceneNodeVXSlide(nullptr, nullptr, handle);
     EXPECT_EQ(1u, log.count(ANDROID_LOG_ERROR, "not exist scene node"));
     Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetModelRotationVXSlide(nullptr, nullptr, handle, 0, 0, 90);

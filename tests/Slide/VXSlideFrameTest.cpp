@@ -522,3 +522,18 @@ TEST_F(FrameRateOverlayTest, OneSampleDrawsTheMaximumAndMinimumRowsOnly) {
     if (HasFailure()) writeFrame();
     destroyNow(root);
 }
+
+TEST_F(FrameTest, CaptureOnAndOffFollowTheModelFlag) {
+    VXSlide* root = makeRoot(kScreen);
+    VXSlide* child = makeSlide(root, VXRect(4, 4, 20, 20));
+    commitAndDraw();
+    child->setCapture(true);
+    commitAndDraw();
+    drawAfter(16);  // the queued capture is drawn in the next update
+    EXPECT_TRUE(drawn(child)->getProjectionSlide()->isRenderTarget());
+    child->setCapture(false);
+    commitAndDraw();
+    EXPECT_FALSE(drawn(child)->getProjectionSlide()->isRenderTarget());
+    destroyNow(child);
+    destroyNow(root);
+}

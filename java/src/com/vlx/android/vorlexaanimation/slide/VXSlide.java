@@ -175,9 +175,14 @@ public final class VXSlide {
     /** The listener proxy (0 for none) and id of the slide's implicit animations. */
     public static native void nativeSetProxyVXSlide(int slide, int proxy, int id);
 
-    /** The scene node's handle, or -1. */
+    /**
+     * The slide shows a copy of the model of that asset in a 3D scene of its own, which replaces the
+     * one it had; the scene node's handle, or -1 with the slide unchanged. The natives that change a
+     * slide's scene or effects wait for the frame: not to be called from an animation callback.
+     */
     public static native int nativeLoad3dModelFileVXSlide(int slide, String assetPath);
 
+    /** The slide's 3D scene goes, with its model. */
     public static native void nativeRemoveSceneNodeVXSlide(int slide);
 
     public static native void nativeSetModelPositionVXSlide(int slide, float x, float y, float z);
@@ -186,9 +191,14 @@ public final class VXSlide {
 
     public static native void nativeSetModelScaleVXSlide(int slide, float x, float y, float z);
 
+    /** Registers the image as the particle texture of that name, unless the name has one. */
     public static native void nativeAddParticleTextureVXSlide(String name, int image);
 
-    /** n emitters: names n, ints 5n, floats 34n, key counts n, keys 4 per key. */
+    /**
+     * Adds a particle effect of n emitters to the slide: names n (a null entry has no texture), ints
+     * 5n, floats 34n, key counts n, keys 4 per key. Every array must be given (empty when unused); a
+     * short one refuses the whole effect.
+     */
     public static native void nativeCreateParticleEffectVXSlide(
             int slide, int n, String[] names, int[] ints, float[] floats, int[] keyCounts, float[] keys);
 }

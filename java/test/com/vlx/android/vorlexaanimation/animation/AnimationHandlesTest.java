@@ -89,13 +89,18 @@ public final class AnimationHandlesTest {
         Check.equal("a short array is refused with one line", 1,
                 Host.count(shortArray, Host.ERROR, "array holds 3 elements, 4 needed"));
 
+        int plain = VXTransitionAnimation.nativeCreateVXTransitionAnimation(4);
+        int sized = VXTransitionAnimation.nativeCreateVXTransitionAnimation(4, 10, 10, 10, 10, 0);
+        Check.isTrue("a transition of a type", plain > 0);
+        Check.isTrue("a transition with sizes", sized > plain);
         List<String> transitions = Host.captureLog(() -> {
-            Check.equal("transition type only", -1, VXTransitionAnimation.nativeCreateVXTransitionAnimation(4));
-            Check.equal("transition with sizes", -1,
-                    VXTransitionAnimation.nativeCreateVXTransitionAnimation(4, 10, 10, 10, 10, 0));
-            VXTransitionAnimation.nativeSetDirectionTypeVXTransitionAnimation(0, VXTransitionAnimation.DIRECTION_UP);
+            VXTransitionAnimation.nativeSetDirectionTypeVXTransitionAnimation(sized, VXTransitionAnimation.DIRECTION_UP);
+            VXTransitionAnimation.nativeSetDirectionTypeVXTransitionAnimation(live, VXTransitionAnimation.DIRECTION_UP);
         });
-        Check.equal("every transition native logs once", 3, transitions.size());
+        Check.equal("a direction for a basic animation is refused, once", 1,
+                Host.count(transitions, Host.ERROR, "VXTransitionAnimationJNILib_setDirectionType"));
+        VXAnimation.nativeDeleteVXAnimation(plain);
+        VXAnimation.nativeDeleteVXAnimation(sized);
 
         VXAnimation.nativeDeleteVXAnimation(set);
         VXAnimation.nativeDeleteVXAnimation(live);

@@ -37,11 +37,7 @@ public final class SlideTreeTest {
     }
 
     private static void expectPixel(int context, String what, int x, int y, int expected) {
-        int actual = Host.pixel(Host.pixels(context), context, x, y);
-        if (!Check.isTrue(String.format("%s at (%d, %d) is %08x, expected %08x", what, x, y, actual, expected),
-                Host.near(actual, expected, 3))) {
-            System.out.println("frame written to " + Host.savePng(context, "SlideTreeTest"));
-        }
+        Host.expectPixel(context, "SlideTreeTest", what, x, y, expected);
     }
 
     public static void main(String[] args) {

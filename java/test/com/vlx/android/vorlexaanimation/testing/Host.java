@@ -1,5 +1,6 @@
 package com.vlx.android.vorlexaanimation.testing;
 
+import com.vlx.android.vorlexaanimation.check.Check;
 import com.vlx.android.vorlexaanimation.glsurface.VXGLSurface;
 import com.vlx.android.vorlexaanimation.testhost.GLHost;
 
@@ -74,6 +75,20 @@ public final class Host {
             }
         }
         return true;
+    }
+
+    /**
+     * Checks that the pixel at (x, y) is within 3 of the expected 0xAARRGGBB; on failure the frame is
+     * written as name.png next to the test output.
+     */
+    public static boolean expectPixel(int context, String name, String what, int x, int y, int expected) {
+        int actual = pixel(pixels(context), context, x, y);
+        boolean ok = Check.isTrue(String.format("%s at (%d, %d) is %08x, expected %08x", what, x, y, actual, expected),
+                near(actual, expected, 3));
+        if (!ok) {
+            System.out.println("frame written to " + savePng(context, name));
+        }
+        return ok;
     }
 
     /** Writes the frame next to the test output, so that a failure can be looked at; the path. */

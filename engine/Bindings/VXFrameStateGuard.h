@@ -1,0 +1,27 @@
+#ifndef VORLEXA_BINDINGS_VXFRAMESTATEGUARD_H
+#define VORLEXA_BINDINGS_VXFRAMESTATEGUARD_H
+
+namespace VorlexaAnimation {
+
+class VXMutex;
+
+// Keeps a frame away while a native reads state that only the GL thread writes
+// (the animation lists, a slide's render node and its page status). On an
+// application thread it holds "RenderPartMainLock" for its scope. On the GL
+// thread it takes nothing: no frame can run there at the same time, and a Java
+// callback inside a frame runs while the frame holds the lock, which is not
+// recursive.
+class VXFrameStateGuard {
+public:
+    VXFrameStateGuard();
+    ~VXFrameStateGuard();
+    VXFrameStateGuard(const VXFrameStateGuard&) = delete;
+    VXFrameStateGuard& operator=(const VXFrameStateGuard&) = delete;
+
+private:
+    VXMutex* mLocked;  // null on the GL thread
+};
+
+}  // namespace VorlexaAnimation
+
+#endif

@@ -1,0 +1,96 @@
+// Natives of com.vlx.android.vorlexaanimation.basetype.VXImage (static natives):
+// the bitmap descriptions that slides, sprite animations and particle textures
+// borrow. They run on application threads and touch only the image.
+#include <android/log.h>
+#include <jni.h>
+
+#include <new>
+
+#include "BaseType/VXImage.h"
+#include "Bindings/VXBitmapImages.h"
+#include "Bindings/VXHandleTable.h"
+
+using namespace VorlexaAnimation;
+
+namespace {
+
+const char* const kTag = "VorlexaAnimation";
+
+// Handle 0 logs the line the native names; a stale one the table's line.
+VXImage* findImage(jint handle, const char* nullText, const char* caller) {
+    if (handle == VXHandleTable::NO_HANDLE) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s", nullText);
+        return nullptr;
+    }
+    return VXHandleTable::getInstance()->get<VXImage>(handle, VXHandleTable::IMAGE, caller);
+}
+
+}  // namespace
+
+extern "C" {
+
+// An empty description with its own lock; 0 when memory runs out.
+JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeCreateVXImage(JNIEnv*, jclass) {
+    VXImage* image = new (std::nothrow) VXImage();
+    if (image == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXImage_nativeCreateVXImage : no memory !!!");
+        return VXHandleTable::NO_HANDLE;
+    }
+    const jint handle = VXHandleTable::getInstance()->add(image, VXHandleTable::IMAGE);
+    if (handle == VXHandleTable::FAILED_HANDLE) delete image;
+    return handle;
+}
+
+// The handle dies at once; the image itself goes on the GL thread, after every
+// message posted before, so no frame is using it then.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeDeleteVXImage(JNIEnv*, jclass,
+                                                                                              jint handle) {
+    if (handle == VXHandleTable::NO_HANDLE) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXImage_nativeDeleteVXImage : imageHandle is null. error!!");
+        return;
+    }
+    VXBitmapImages::freeOnGLThread(
+        VXHandleTable::getInstance()->remove<VXImage>(handle, VXHandleTable::IMAGE, "VXImage_nativeDeleteVXImage"));
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeLock(JNIEnv*, jclass, jint handle) {
+    if (VXImage* image = findImage(handle, "VXImage_nativeLock : imageHandle is null. error!!", "VXImage_nativeLock")) {
+        image->lock();
+    }
+}
+
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeUnlock(JNIEnv*, jclass,
+                                                                                       jint handle) {
+    if (VXImage* image =
+            findImage(handle, "VXImage_nativeUnlock : imageHandle is null. error!!", "VXImage_nativeUnlock")) {
+        image->unLock();
+    }
+}
+
+// A null bitmap clears only the pixels; a bitmap the engine cannot draw leaves
+// the image as it was. Java brackets the call with nativeLock and nativeUnlock
+// when a texture may be reading the image.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeSetBitmap(JNIEnv* env, jclass,
+                                                                                          jint handle,
+                                                                                          jobject bitmap) {
+    VXImage* image =
+        findImage(handle, "VXImage_nativeSetBitmap : imageHandle is null. error!!", "VXImage_nativeSetBitmap");
+    if (image == nullptr) return;
+    if (bitmap == nullptr) {
+        image->setPixels(nullptr);
+        return;
+    }
+    VXBitmapImages::fill(env, bitmap, image);
+}
+
+// Any value but 0 selects nearest filtering.
+JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeSetAlphaType(JNIEnv*, jclass,
+                                                                                             jint handle,
+                                                                                             jint alphaType) {
+    if (VXImage* image = findImage(handle, "VXImage_nativeSetAlphaType : imageHandle is null. error!!",
+                                   "VXImage_nativeSetAlphaType")) {
+        image->setAlphaType(alphaType != 0 ? 1 : 0);
+    }
+}
+
+}  // extern "C"

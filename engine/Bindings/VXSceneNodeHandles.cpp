@@ -1,0 +1,60 @@
+#include "Bindings/VXSceneNodeHandles.h"
+
+#include <mutex>
+#include <unordered_map>
+
+#include "Bindings/VXHandleTable.h"
+
+namespace VorlexaAnimation {
+
+namespace {
+
+struct NodeIds {
+    std::mutex mutex;  // natives of several application threads; a leaf lock
+    std::unordered_map<const VXSlide*, int32_t> bySlide;
+    std::unordered_map<const VXSceneNode*, int32_t> shared;
+};
+
+NodeIds& nodeIds() {
+    // Never destroyed, as the engine's singletons.
+    static NodeIds* const ids = new NodeIds();
+    return *ids;
+}
+
+void retire(int32_t id) {
+    if (id == VXHandleTable::NO_HANDLE) return;
+    VXHandleTable::getInstance()->remove<VXSceneNode>(id, VXHandleTable::SCENE_NODE, "VXSceneNodeHandles");
+}
+
+}  // namespace
+
+int32_t VXSceneNodeHandles::addSlideModel(VXSceneNode* node) {
+    return VXHandleTable::getInstance()->add(node, VXHandleTable::SCENE_NODE);
+}
+
+void VXSceneNodeHandles::setSlideModel(VXSlide* slide, int32_t id) {
+    int32_t previous = VXHandleTable::NO_HANDLE;
+    {
+        NodeIds& ids = nodeIds();
+        std::lock_guard<std::mutex> guard(ids.mutex);
+        auto found = ids.bySlide.find(slide);
+        if (found != ids.bySlide.end()) {
+            previous = found->second;
+            ids.bySlide.erase(found);
+        }
+        if (id != VXHandleTable::NO_HANDLE) ids.bySlide.emplace(slide, id);
+    }
+    retire(previous);
+}
+
+int32_t VXSceneNodeHandles::addSharedModel(VXSceneNode* root) {
+    NodeIds& ids = nodeIds();
+    std::lock_guard<std::mutex> guard(ids.mutex);
+    auto found = ids.shared.find(root);
+    if (found != ids.shared.end()) return found->second;
+    const int32_t id = VXHandleTable::getInstance()->add(root, VXHandleTable::SCENE_NODE);
+    if (id != VXHandleTable::FAILED_HANDLE) ids.shared.emplace(root, id);
+    return id;
+}
+
+}  // namespace VorlexaAnimation

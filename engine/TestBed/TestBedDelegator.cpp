@@ -1,0 +1,63 @@
+#include "TestBed/TestBedDelegator.h"
+
+#include <android/log.h>
+
+#include "Slide/VXBaseSlide.h"
+#include "Slide/VXBeamedSlide.h"
+#include "Slide/VXSlide.h"
+#include "TestBed/TestBedForAnimation.h"
+
+namespace VorlexaAnimation {
+
+namespace {
+
+const char* const kTag = "VorlexaAnimation";
+
+}  // namespace
+
+TestBedDelegator::TestBedDelegator() {
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "TestBedDelegator::TestBedDelegator()");
+}
+
+// Children before their parents, so that no slide leaves a parent already gone.
+TestBedDelegator::~TestBedDelegator() {
+    for (std::vector<VXSlide*>::reverse_iterator it = mSlides.rbegin(); it != mSlides.rend(); ++it) delete *it;
+    mSlides.clear();
+    mRootSlide = nullptr;
+    mWorkSlide = nullptr;
+}
+
+void TestBedDelegator::restore() {}
+
+void TestBedDelegator::configurationChanged(int) {}
+
+void TestBedDelegator::resize(int width, int height, int third) {
+    mWidth = width;
+    mHeight = height;
+    mResizeArgument = third;
+}
+
+void TestBedDelegator::traversalBeamedTree() {
+    if (mRootSlide == nullptr) return;
+    traversalSubSlide(mRootSlide->getBeamedSlide(), 0, 0);
+}
+
+void TestBedDelegator::traversalSubSlide(VXBaseSlide* slide, int level, int index) {
+    if (slide == nullptr) return;
+    const VXRect region = slide->getRegion();
+    __android_log_print(ANDROID_LOG_INFO, kTag, "level : %d, nodeidx : %d, frame:(%f,%f,%f,%f)", level, index,
+                        static_cast<double>(region.origin.x), static_cast<double>(region.origin.y),
+                        static_cast<double>(region.size.width), static_cast<double>(region.size.height));
+    int childIndex = 0;
+    for (VXBaseSlide* child : *slide->getSubSlides()) {
+        if (child == nullptr) continue;
+        traversalSubSlide(child, level + 1, childIndex++);
+    }
+}
+
+TestBedDelegator* createTestBed(int type, int width, int height) {
+    if (type == 0) return new TestBedForAnimation(width, height);
+    return nullptr;
+}
+
+}  // namespace VorlexaAnimation
