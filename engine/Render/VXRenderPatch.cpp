@@ -9,7 +9,9 @@
 #include "BaseType/VXSize.h"
 #include "Deformation/VXDrumPoly.h"
 #include "Deformation/VXExplodePoly.h"
+#include "Deformation/VXMathPagePoly.h"
 #include "Deformation/VXPagePoly.h"
+#include "Deformation/VXPhysPagePoly.h"
 #include "Deformation/VXTwistPoly.h"
 #include "Mathematics/VXMatrix.h"
 #include "Render/VXCaptureData.h"
@@ -87,10 +89,35 @@ void giveOutfit(VXPoly& poly, VXSlideOutfit* outfit) {
         case VX_PATCH_EXPLODE:
             giveOutfitAs<VXExplodePoly>(poly, outfit);
             break;
+        case VX_PATCH_PHYS_PAGE:
+        case VX_PATCH_PHYS_PAGE_DOUBLE:
+            giveOutfitAs<VXPhysPagePoly>(poly, outfit);
+            break;
+        case VX_PATCH_MATH_PAGE:
+        case VX_PATCH_MATH_BOOK:
+            giveOutfitAs<VXMathPagePoly>(poly, outfit);
+            break;
         default:
-            // The physical and analytic page meshes take the render state here once they exist.
             break;
     }
+}
+
+// The physical and analytic page meshes build through their own build: the
+// physical page not while a finger holds it, the analytic page only once.
+bool buildDeformation(VXPoly& poly) {
+    switch (poly.getGeometryType()) {
+        case VX_PATCH_PHYS_PAGE:
+        case VX_PATCH_PHYS_PAGE_DOUBLE:
+            if (VXPhysPagePoly* page = dynamic_cast<VXPhysPagePoly*>(&poly)) return page->build();
+            break;
+        case VX_PATCH_MATH_PAGE:
+        case VX_PATCH_MATH_BOOK:
+            if (VXMathPagePoly* page = dynamic_cast<VXMathPagePoly*>(&poly)) return page->build();
+            break;
+        default:
+            break;
+    }
+    return poly.build();
 }
 
 }  // namespace
@@ -151,9 +178,15 @@ VXPoly* VXRenderPatch::createPoly(unsigned int geometryType, bool antiAliased) {
             return new VXDrumPoly();
         case VX_PATCH_EXPLODE:
             return new VXExplodePoly();
+        case VX_PATCH_PHYS_PAGE:
+            return new VXPhysPagePoly();
+        case VX_PATCH_PHYS_PAGE_DOUBLE:
+            return new VXPhysPagePoly(true);
+        case VX_PATCH_MATH_PAGE:
+            return new VXMathPagePoly();
+        case VX_PATCH_MATH_BOOK:
+            return new VXMathPagePoly(true);
         default:
-            // The physical and analytic page meshes are made here once they
-            // exist; until then the slide draws nothing.
             return nullptr;
     }
 }
@@ -251,7 +284,7 @@ bool VXRenderPatch::buildPolyObject(VXSlideOutfit* outfit) {
         }
         default: {
             giveOutfit(poly, outfit);
-            const bool built = poly.build();
+            const bool built = buildDeformation(poly);
             if (!made) return built;
             poly.additionalUpdate();
             poly.prepareFrontFace();

@@ -157,6 +157,8 @@ const char* const kNatives[] = {
     "Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeGetFPS",
     "Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeIsAnimatingVXSlideManager",
     "Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeIsEnableGlobalAnimation",
+    "Java_com_vlx_android_vorlexaanimation_testcase_physicspaper_paperapi_PaperApiWrapper_nativeRequestIfPageTurned",
+    "Java_com_vlx_android_vorlexaanimation_testcase_physicspaper_paperapi_PaperApiWrapper_nativeStop",
 };
 
 // The plain C functions through which the engine calls Java.
@@ -202,5 +204,5 @@ TEST(LibraryExports, EveryNativeAndCallbackIsExportedUnderItsExactName) {
     for (const std::string& name : symbols) {
         EXPECT_EQ(1u, expected.count(name)) << "exported but not part of the interface: " << name;
     }
-    EXPECT_EQ(sizeof kNatives / sizeof kNatives[0], 146u);
+    EXPECT_EQ(sizeof kNatives / sizeof kNatives[0], 148u);
 }

@@ -168,17 +168,27 @@ TEST_F(RenderPatchDrawTest, AnalyticPageToPageCurlReplacesTheMeshWithoutALogLine
     expectPixelNear(160, 120, 255, 0, 0, 255, 2);
 }
 
-TEST_F(RenderPatchDrawTest, DeformationWithoutMeshClassDrawsNothingUntilFlatAgain) {
-    VXBeamedSlide* deformed = slide(nullptr, VXRect(110, 95, 100, 50), kRed);
+TEST_F(RenderPatchDrawTest, PhysicalAndAnalyticPagesGetTheirMeshesUntilFlatAgain) {
+    // Textured: every deformed slide draws through the textured lit program.
+    VXBeamedSlide* deformed = slide(nullptr, VXRect(110, 95, 100, 50), kWhite, mImage.image());
     const VXRenderPatch* patch = nullptr;
-    for (SlideDeformType deform : {VX_DEFORM_PHYS_PAGE, VX_DEFORM_PHYS_PAGE_DOUBLE, VX_DEFORM_MATH_BOOK}) {
-        deformed->setDeformType(deform);
+    const struct {
+        SlideDeformType deform;
+        unsigned int geometry;
+    } kinds[] = {{VX_DEFORM_PHYS_PAGE, VX_PATCH_PHYS_PAGE},
+                 {VX_DEFORM_PHYS_PAGE_DOUBLE, VX_PATCH_PHYS_PAGE_DOUBLE},
+                 {VX_DEFORM_MATH_BOOK, VX_PATCH_MATH_BOOK}};
+    for (const auto& kind : kinds) {
+        deformed->setDeformType(kind.deform);
         drawFrame();
         patch = deformed->getProjectionSlide()->getRenderPatch();
         ASSERT_NE(nullptr, patch);
-        EXPECT_EQ(nullptr, patch->getPoly());
+        ASSERT_NE(nullptr, patch->getPoly());
+        EXPECT_EQ(kind.geometry, patch->getPoly()->getGeometryType());
+        EXPECT_TRUE(patch->getPoly()->hasNormals());
         EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
-        expectPixelNear(160, 120, 0, 0, 0, 255);
+        // The physical page lies around the pivot, the analytic book hangs from it: both cover this pixel.
+        expectPixelNear(185, 132, 255, 0, 0, 255, 80);
     }
     deformed->setDeformType(VX_DEFORM_NONE);
     drawFrame();
