@@ -12,7 +12,8 @@ import java.util.List;
  * A slide with capture on is drawn through its render target: a snapshot of its subtree taken when
  * the capture starts, which a real-time effect then distorts. The captured slide is red with a
  * green left half (a child) on a grey parent; the effects read back are the plain capture, the
- * dream vision grey, and the paper fold with its fold amount set from Java and animated.
+ * dream vision grey (of colours and of a picture), and the paper fold with its fold amount set
+ * from Java and animated.
  */
 public final class CaptureEffectTest {
     private static final int WIDTH = 128;
@@ -37,6 +38,7 @@ public final class CaptureEffectTest {
         Stage stage = Stage.open(HostKind.GL_SURFACE, WIDTH, HEIGHT, "CaptureEffectTest");
         theCaptureIsASnapshotOfTheSubtree(stage);
         anEffectNeedsTheRenderTarget(stage);
+        aPictureInTheSubtreeIsCaptured(stage);
         paperFoldFollowsItsRatioSetAndAnimatedFromJava(stage);
         stage.close();
         Check.finish();
@@ -97,6 +99,22 @@ public final class CaptureEffectTest {
         stage.commit();
         expectPlainLook(stage, "no effect: the capture as it was", GREEN);
         destroy(stage, tree);
+    }
+
+    // The picture's texture is uploaded by the frame that first draws it; the capture comes after.
+    private static void aPictureInTheSubtreeIsCaptured(Stage stage) {
+        int parent = stage.slide(0, stage.root(), 0, 0, WIDTH, HEIGHT, 0.2f, 0.2f, 0.2f);
+        int slide = stage.slide(0, parent, X, 0, W, HEIGHT, 1, 0, 0);
+        int picture = stage.picture(slide, 0, 0, W / 2, HEIGHT, Stage.filled(8, 8, 0xff0000ff));
+        stage.commit();
+        VXSlide.nativeSetCaptureVXSlide(slide, true);
+        VXSlide.nativeSetRTEffectTypeVXSlide(slide, DREAMVISION);
+        stage.commit();
+        stage.expectAll("dream vision of a picture", X, 0, W, HEIGHT, DREAM_GREY, 3);
+        VXSlide.nativeSetCaptureVXSlide(slide, false);
+        stage.commit();
+        expectPlainLook(stage, "a picture, capture off", BLUE);
+        destroy(stage, new int[] {parent, slide, picture});
     }
 
     // The fold amount T leaves out the slide left of T and right of 1 - T and squeezes the capture

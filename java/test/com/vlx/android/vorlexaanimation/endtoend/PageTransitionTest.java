@@ -1,7 +1,10 @@
 package com.vlx.android.vorlexaanimation.endtoend;
 
+import android.graphics.Bitmap;
+
 import com.vlx.android.vorlexaanimation.animation.VXAnimation;
 import com.vlx.android.vorlexaanimation.animation.VXTransitionAnimation;
+import com.vlx.android.vorlexaanimation.basetype.VXImage;
 import com.vlx.android.vorlexaanimation.check.Check;
 import com.vlx.android.vorlexaanimation.slide.VXSlide;
 import com.vlx.android.vorlexaanimation.slide.VXSlideManager;
@@ -11,11 +14,13 @@ import java.util.List;
 
 /**
  * A page transition handed to a slide as its explicit animation, with the slide's new look posted
- * in the same batch, as an app does it: the first frame shows the old look (a red slide under a
- * blue top half), the frame that reports the transition's end with its id shows the new look (the
- * slide green, its top half hidden), and nothing of the transition's cells is left drawn or
- * running afterwards. One row per kind of effect: whole-slide moves and turns, a grid of 135 cell
- * pairs, cells that curl as pages and cells drawn through a real-time effect.
+ * in the same batch, as an app does it: the first frame shows the old look (blue over red), the
+ * frame that reports the transition's end with its id shows the new look (green), and nothing of
+ * the transition's cells is left drawn or running afterwards. One row per kind of effect:
+ * whole-slide moves and turns, a grid of 135 cell pairs, cells that curl as pages and cells drawn
+ * through a real-time effect; the looks are colours (a red slide with a blue child over its top
+ * half, which the new look hides) or pictures (two images that Java holds, the old one blue over
+ * red, the new one green).
  */
 public final class PageTransitionTest {
     private static final int WIDTH = 160;
@@ -33,18 +38,26 @@ public final class PageTransitionTest {
 
     private static final int DURATION_MS = 300;
 
-    private record Row(String name, int type, int direction) {}
+    private record Row(String name, int type, int direction, boolean pictures) {}
 
     private static final Row[] ROWS = {
-        new Row("flip", 0, VXTransitionAnimation.DIRECTION_LEFT),
-        new Row("slide", 4, VXTransitionAnimation.DIRECTION_LEFT),
-        new Row("smooth", 5, VXTransitionAnimation.DIRECTION_LEFT),
-        new Row("curtain, 15 x 9 cells", 7, VXTransitionAnimation.DIRECTION_DOWN),
-        new Row("wave, a real-time effect", 13, VXTransitionAnimation.DIRECTION_LEFT),
-        new Row("one-page turn, a page curl", 17, VXTransitionAnimation.DIRECTION_LEFT),
-        new Row("two-page turn", 18, VXTransitionAnimation.DIRECTION_RIGHT),
-        new Row("break", 20, VXTransitionAnimation.DIRECTION_LEFT),
+        new Row("flip", 0, VXTransitionAnimation.DIRECTION_LEFT, false),
+        new Row("slide", 4, VXTransitionAnimation.DIRECTION_LEFT, false),
+        new Row("smooth", 5, VXTransitionAnimation.DIRECTION_LEFT, false),
+        new Row("curtain, 15 x 9 cells", 7, VXTransitionAnimation.DIRECTION_DOWN, false),
+        new Row("wave, a real-time effect", 13, VXTransitionAnimation.DIRECTION_LEFT, false),
+        new Row("one-page turn, a page curl", 17, VXTransitionAnimation.DIRECTION_LEFT, false),
+        new Row("two-page turn", 18, VXTransitionAnimation.DIRECTION_RIGHT, false),
+        new Row("break", 20, VXTransitionAnimation.DIRECTION_LEFT, false),
+        new Row("slide, pictures", 4, VXTransitionAnimation.DIRECTION_UP, true),
+        new Row("domino flip, pictures", 8, VXTransitionAnimation.DIRECTION_LEFT, true),
+        new Row("one-page turn, pictures", 17, VXTransitionAnimation.DIRECTION_LEFT, true),
     };
+
+    // The pictures, 8 x 8 pixels each, drawn with nearest filtering so that their halves stay sharp.
+    private static final Bitmap OLD_PICTURE = Bitmap.createBitmap(8, 8, Bitmap.Config.ARGB_8888);
+    private static final Bitmap NEW_PICTURE = Stage.filled(8, 8, 0xff00ff00);
+    private static final int NEAREST = 2;
 
     private PageTransitionTest() {}
 
@@ -54,6 +67,11 @@ public final class PageTransitionTest {
         Stage stage = Stage.open(HostKind.GL_SURFACE, WIDTH, HEIGHT, "PageTransitionTest");
         int proxy = VXAnimation.nativeCreteProxyVXAnimation(VXAnimation.PROXY_EXPLICIT);
         Check.isTrue("proxy made", proxy > 0);
+        for (int y = 0; y < 8; y++) {
+            for (int x = 0; x < 8; x++) {
+                OLD_PICTURE.setPixel(x, y, y < 4 ? 0xff0000ff : 0xffff0000);
+            }
+        }
         int id = 100;
         for (Row row : ROWS) {
             transitionGoesFromTheOldLookToTheNew(stage, row, proxy, ++id, reports);
@@ -68,8 +86,19 @@ public final class PageTransitionTest {
         String name = row.name();
         // The cells stand beside the slide under its parent.
         int parent = stage.slide(0, stage.root(), 0, 0, WIDTH, HEIGHT, 0.2f, 0.2f, 0.2f);
-        int slide = stage.slide(0, parent, X, Y, W, H, 1, 0, 0);
-        int top = stage.slide(0, slide, 0, 0, W, H / 2, 0, 0, 1);
+        int slide;
+        int top = 0;
+        int[] pictures = {0, 0};
+        if (row.pictures()) {
+            slide = stage.slide(NEAREST, parent, X, Y, W, H, 1, 1, 1);
+            VXSlide.nativeSetScaleToFitTypeVXSlide(slide, Stage.SCALE_STRETCH);
+            pictures[0] = image(OLD_PICTURE);
+            pictures[1] = image(NEW_PICTURE);
+            VXSlide.nativeSetImageVXSlide(slide, pictures[0]);
+        } else {
+            slide = stage.slide(0, parent, X, Y, W, H, 1, 0, 0);
+            top = stage.slide(0, slide, 0, 0, W, H / 2, 0, 0, 1);
+        }
         stage.commit();
         expectOldLook(stage, name + ", before");
 
@@ -83,9 +112,13 @@ public final class PageTransitionTest {
         // The slide runs its own copy: Java's object is Java's to delete.
         VXAnimation.nativeDeleteVXAnimation(transition);
         // The new look, in the same batch.
-        VXSlide.nativeSetBackgroundColorVXSlide(slide, 0, 1, 0, 1);
-        Stage.apply(slide, Stage.BG_COLOR);
-        VXSlide.nativeSetHiddenVXSlide(top, true);
+        if (row.pictures()) {
+            VXSlide.nativeSetImageVXSlide(slide, pictures[1]);
+        } else {
+            VXSlide.nativeSetBackgroundColorVXSlide(slide, 0, 1, 0, 1);
+            Stage.apply(slide, Stage.BG_COLOR);
+            VXSlide.nativeSetHiddenVXSlide(top, true);
+        }
         reports.clear();
         stage.commit();
         Check.equal(name + ": the transition started", List.of("start " + id), reports.events());
@@ -103,10 +136,27 @@ public final class PageTransitionTest {
         VXSlide.nativeSetHiddenVXSlide(slide, true);
         stage.commit();
         stage.expectAll(name + ", the slide hidden: no cell is left", 0, 0, WIDTH, HEIGHT, BACKGROUND, 3);
-        stage.destroy(top);
+        if (top != 0) {
+            stage.destroy(top);
+        }
         stage.destroy(slide);
         stage.destroy(parent);
         stage.commit();
+        // Nothing shows the pictures any more.
+        for (int picture : pictures) {
+            if (picture != 0) {
+                VXImage.nativeDeleteVXImage(picture);
+            }
+        }
+    }
+
+    private static int image(Bitmap bitmap) {
+        int image = VXImage.nativeCreateVXImage();
+        Check.isTrue("image made", image > 0);
+        VXImage.nativeLock(image);
+        VXImage.nativeSetBitmap(image, bitmap);
+        VXImage.nativeUnlock(image);
+        return image;
     }
 
     private static void expectOldLook(Stage stage, String when) {
