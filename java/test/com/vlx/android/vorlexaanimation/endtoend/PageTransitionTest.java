@@ -130,6 +130,8 @@ public final class PageTransitionTest {
         stage.expectAll(name + ", end: the new look", X, Y, W, H, NEW, 3);
         stage.expectAll(name + ", end: left of the slide", 0, 0, X, HEIGHT, BACKGROUND, 3);
         stage.expectAll(name + ", end: right of the slide", X + W, 0, WIDTH - X - W, HEIGHT, BACKGROUND, 3);
+        // A cell animation cut short by the transition's deletion is retired by the next frame.
+        stage.frame();
         Check.isTrue(name + ": nothing animates after the end", !VXSlideManager.nativeIsAnimatingVXSlideManager());
 
         // With the slide hidden, a cell left behind would still show a look.
