@@ -1,8 +1,9 @@
 // Slide subtrees captured into render targets through the renderer and read
 // back from the frame: a captured slide shows its subtree with the same pixels,
 // targets shared by two containers and deleted at the last release, stop, the
-// finalize of a lost context, a re-created context, 3D scenes drawn through
-// their target every frame, and steady frames that allocate nothing.
+// finalize of a lost context, a re-created context, a capture taken in the
+// frame that first draws its pictures, 3D scenes drawn through their target
+// every frame, and steady frames that allocate nothing.
 #include <GLES2/gl2.h>
 #include <android/log.h>
 #include <gtest/gtest.h>
@@ -455,6 +456,18 @@ TEST_F(CaptureDrawTest, RecreatedContextNeverDeletesAStaleNameAndCapturesAgain) 
     EXPECT_TRUE(samePixels(direct, context().readPixels(), wholeFrame()));
     EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
     glDeleteTextures(8, fresh);
+}
+
+TEST_F(CaptureDrawTest, CaptureTakenInTheFrameThatFirstDrawsItsPicturesShowsThem) {
+    // The picture's texture is registered and waits for its upload in this very frame.
+    VXBeamedSlide* captured = capturedTree();
+    ASSERT_NE(nullptr, takeCapture(captured));
+    const VorlexaTest::RgbaImage shown = context().readPixels();
+    // Turned off as the capture message does it: the flag's change rebuilds the patches.
+    captured->setCapture(false);
+    captures()->stop(node(captured));
+    drawFrame();
+    EXPECT_TRUE(samePixels(context().readPixels(), shown, kCaptured));
 }
 
 TEST_F(CaptureDrawTest, SceneIsDrawnThroughItsTargetEveryFrameWhileTheFlagIsOn) {
