@@ -165,9 +165,11 @@ void VXRenderer::updateScene(float frameTime) {
     if (mBackScene != nullptr) mBackScene->updateFrame();
     VXParticleRenderer::getInstance()->update();
     VXProgramManager::getInstance()->update();
+    // Uploads first: a capture is a snapshot, and one taken before the
+    // pictures of its subtree reach the GL would never show them.
+    VXTextureManager::update();
     // Queued captures are drawn before the frame.
     VXSlideCapture::getInstance()->update();
-    VXTextureManager::update();
 }
 
 void VXRenderer::renderScene() {

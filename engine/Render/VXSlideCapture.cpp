@@ -9,6 +9,7 @@
 #include "Render/VXRenderPatch.h"
 #include "Render/VXRenderScene.h"
 #include "Render/VXRenderer.h"
+#include "Slide/VXBeamedSlide.h"
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXSlideOutfit.h"
 #include "Slide/VXSlideTextureContainer.h"
@@ -52,6 +53,9 @@ void VXSlideCapture::start(VXProjectionSlide* slide) {
 }
 
 void VXSlideCapture::update() {
+    // Between a pause and the next root there is no scene to draw with: the
+    // captures wait for it instead of being lost.
+    if (VXRenderer::getScene() == nullptr) return;
     mCapturing.swap(mStartQueue);
     for (size_t i = 0; i < mCapturing.size(); ++i) {
         if (mCapturing[i] != nullptr) renderTraversal(mCapturing[i]);
@@ -189,7 +193,12 @@ void VXSlideCapture::finalize() {
     for (VXCaptureData* capture : mCaptures) capture->drop();
     std::vector<VXProjectionSlide*> slides;
     slides.swap(mReferencedSlides);
-    for (VXProjectionSlide* slide : slides) slide->getTextureContainer()->setCaptureTexture(nullptr);
+    for (VXProjectionSlide* slide : slides) {
+        slide->getTextureContainer()->setCaptureTexture(nullptr);
+        // A slide whose capture flag is on is drawn through its capture: it
+        // is taken again, with the pictures uploaded again, in the next update.
+        if (slide->getLink() != nullptr && slide->getLink()->getCapture()) start(slide);
+    }
     slides.clear();
     slides.swap(mBackFaceReferencedSlides);
     for (VXProjectionSlide* slide : slides) slide->getTextureContainer()->setBackFaceCaptureTexture(nullptr);

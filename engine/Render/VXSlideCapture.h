@@ -27,7 +27,8 @@ public:
     // waiting is not queued twice.
     void start(VXProjectionSlide* slide);
     // Captures the slides queued before it began; a slide queued while it runs
-    // (a 3D scene asks again every frame) waits for the next update.
+    // (a 3D scene asks again every frame) waits for the next update. Without a
+    // render scene (paused) the queue waits too.
     void update();
     // The slide shows its subtree directly again: a capture waiting for it is
     // dropped, and its front target released.
@@ -54,7 +55,8 @@ public:
     // none of their stale GL names is ever deleted in the new one.
     void initialize();
     // The context was lost: every target's GL names are dropped, every lent
-    // target taken back and deleted. Targets are made again on demand.
+    // target taken back and deleted. Targets are made again on demand; the
+    // slides whose capture flag is on are queued to be captured again.
     void finalize();
 
     const std::vector<VXCaptureData*>& getCaptures() const { return mCaptures; }

@@ -1,13 +1,16 @@
 // Slide subtrees captured into render targets through the renderer and read
 // back from the frame: a captured slide shows its subtree with the same pixels,
 // targets shared by two containers and deleted at the last release, stop, the
-// finalize of a lost context, a re-created context, 3D scenes drawn through
-// their target every frame, and steady frames that allocate nothing.
+// finalize of a lost context, a re-created context, a capture taken in the
+// frame that first draws its pictures, captures taken again after every loss
+// of the targets while the flag is on, 3D scenes drawn through their target
+// every frame, and steady frames that allocate nothing.
 #include <GLES2/gl2.h>
 #include <android/log.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "DrawTestSupport.h"
 #include "Model/VX3DScene.h"
@@ -455,6 +458,79 @@ TEST_F(CaptureDrawTest, RecreatedContextNeverDeletesAStaleNameAndCapturesAgain) 
     EXPECT_TRUE(samePixels(direct, context().readPixels(), wholeFrame()));
     EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
     glDeleteTextures(8, fresh);
+}
+
+TEST_F(CaptureDrawTest, CaptureTakenInTheFrameThatFirstDrawsItsPicturesShowsThem) {
+    // The picture's texture is registered and waits for its upload in this very frame.
+    VXBeamedSlide* captured = capturedTree();
+    ASSERT_NE(nullptr, takeCapture(captured));
+    const VorlexaTest::RgbaImage shown = context().readPixels();
+    // Turned off as the capture message does it: the flag's change rebuilds the patches.
+    captured->setCapture(false);
+    captures()->stop(node(captured));
+    drawFrame();
+    EXPECT_TRUE(samePixels(context().readPixels(), shown, kCaptured));
+}
+
+TEST_F(CaptureDrawTest, EveryLossOfTheTargetsRetakesTheCapturesWhoseFlagIsOn) {
+    VXBeamedSlide* flagged = capturedTree();
+    flagged->setCapture(true);
+    // Captured once without the flag, as a transition's source is.
+    VXBeamedSlide* unflagged = slide(nullptr, VXRect(220, 160, 60, 60), kBlue);
+    slide(unflagged, VXRect(10, 10, 20, 20), kWhite);
+    drawFrame();
+    drawFrame();
+    const VorlexaTest::RgbaImage direct = context().readPixels();
+
+    struct Turn {
+        const char* proves;
+        std::function<void()> run;
+    };
+    const Turn turns[] = {
+        {"a restore in the same context", [] { VXRenderer::restore(); }},
+        {"a pause: the scene deleted, then the resume and the new root",
+         [this] {
+             VXRenderer::finalize();
+             VXRenderer::restore();
+             VXRenderer::setRootSlide(root()->getProjectionSlide());
+         }},
+        {"a frame between the resume and the new root, without a scene",
+         [this] {
+             VXRenderer::finalize();
+             VXRenderer::restore();
+             drawFrame();
+             VXRenderer::setRootSlide(root()->getProjectionSlide());
+         }},
+        {"a new context",
+         [this] {
+             ASSERT_TRUE(context().recreate()) << context().lastError();
+             VXRenderer::initialize();
+             VXRenderer::resize(width(), height());
+             VXRenderer::setRootSlide(root()->getProjectionSlide());
+         }},
+    };
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.proves);
+        ASSERT_NE(nullptr, takeCapture(flagged));
+        ASSERT_NE(nullptr, takeCapture(unflagged));
+        turn.run();
+        drawFrame();
+        ASSERT_TRUE(node(flagged)->isRenderTarget());
+        VXCaptureData* retaken = captureOf(flagged);
+        EXPECT_EQ(node(flagged), retaken->getOwner());
+        EXPECT_FALSE(node(unflagged)->isRenderTarget());
+        // Taken with the pictures uploaded again.
+        EXPECT_TRUE(samePixels(direct, context().readPixels(), kCaptured));
+
+        // Taken once: the next frames show it as a snapshot.
+        mGreen->setBgColor(kWhite);
+        drawFrame();
+        EXPECT_EQ(retaken, captureOf(flagged));
+        EXPECT_TRUE(captures()->getStartQueue().empty());
+        EXPECT_TRUE(samePixels(direct, context().readPixels(), kCaptured));
+        mGreen->setBgColor(kGreen);
+        EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
+    }
 }
 
 TEST_F(CaptureDrawTest, SceneIsDrawnThroughItsTargetEveryFrameWhileTheFlagIsOn) {

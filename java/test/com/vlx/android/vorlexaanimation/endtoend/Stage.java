@@ -91,6 +91,13 @@ public final class Stage {
      * turns: a new context (the old one's GL names are gone), then init and resize of the host.
      */
     public void newSurface(int width, int height) {
+        newContext(width, height);
+        mKind.init(0);
+        mKind.resize(width, height);
+    }
+
+    /** The old context destroyed and a new one current, before the host hears of it. */
+    public void newContext(int width, int height) {
         GLHost.destroy(mContext);
         mContext = GLHost.create(width, height);
         if (mContext <= 0) {
@@ -99,8 +106,6 @@ public final class Stage {
         }
         mWidth = width;
         mHeight = height;
-        mKind.init(0);
-        mKind.resize(width, height);
     }
 
     public HostKind kind() {
