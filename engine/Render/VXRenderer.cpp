@@ -64,6 +64,8 @@ VXGPUFamily VXRenderer::detectGPUFamily(const char* renderer) {
     return VX_GPU_UNKNOWN;
 }
 
+bool VXRenderer::hasCurrentContext() { return glText(GL_VERSION)[0] != '\0'; }
+
 void VXRenderer::initialize() {
     const char* vendor = glText(GL_VENDOR);
     const char* renderer = glText(GL_RENDERER);

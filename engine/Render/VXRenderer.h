@@ -24,6 +24,9 @@ public:
     // GL names held so far are dropped without being deleted and a restore is
     // requested, so the next update uploads every texture again.
     static void initialize();
+    // Whether the calling thread has a current GL context: the driver then names
+    // its version. Without one every GL call does nothing.
+    static bool hasCurrentContext();
     // Deletes the scene; other GL objects are left alone, the context may be gone.
     static void finalize();
     static void resize(int width, int height);

@@ -28,6 +28,15 @@ const char* const kTag = "VorlexaAnimation";
 const int kMaxSampledFrameTime = 1000;
 const unsigned int kSamplesPerRate = 5;
 
+// The surface calls belong on the host's GL thread: called anywhere else their GL
+// work is lost and nothing is drawn until they are called again where they belong.
+void reportMissingContext(const char* caller) {
+    if (!VXRenderer::hasCurrentContext()) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag,
+                            "%s : no current GL context on the calling thread, call it on the GL thread !!!", caller);
+    }
+}
+
 bool contains(const std::vector<VXAnimation*>& list, const VXAnimation* animation) {
     return std::find(list.begin(), list.end(), animation) != list.end();
 }
@@ -77,6 +86,7 @@ VXImage* VXRenderPartManager::getImage(int index) const {
 void VXRenderPartManager::create() {
     recordGLThread();
     __android_log_print(ANDROID_LOG_INFO, kTag, "surfaceCreated");
+    reportMissingContext("VXRenderPartManager::create");
     VXRenderer::initialize();
     __android_log_print(ANDROID_LOG_INFO, kTag, "surfaceCreated end");
 }
@@ -84,6 +94,7 @@ void VXRenderPartManager::create() {
 void VXRenderPartManager::resize(int width, int height, int third) {
     recordGLThread();
     __android_log_print(ANDROID_LOG_INFO, kTag, "resize");
+    reportMissingContext("VXRenderPartManager::resize");
     VXRenderer::resize(width, height);
     mWidth = width;
     mHeight = height;

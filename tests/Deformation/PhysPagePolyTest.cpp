@@ -331,6 +331,37 @@ TEST_F(PhysPagePolyTest, TouchDownMapsTheFingerOntoTheSheet) {
     }
 }
 
+TEST_F(PhysPagePolyTest, DoublePageRightHalfIsHeldWhereItsMovesHoldIt) {
+    // Every touch-down on the right half of a double page grabs the sheet, at the
+    // very sheet x that a move at the same place gives: mapped half a page
+    // nearer the held edge, the inner quarter would grab nothing and the first
+    // move would jump by half a page.
+    for (float ratioX : {0.51f, 0.6f, 0.7f, 0.75f, 0.9f}) {
+        SCOPED_TRACE(ratioX);
+        simulator()->init();
+        PhysPage page(true);
+        page.touch(ratioX, 0.5f, 0);
+        ASSERT_TRUE(simulator()->getTouchItem(0).isActive) << "the finger is on the page";
+        const VXVector2 down = simulator()->getTouchItem(0).currentPos;
+        page.touch(ratioX + 0.01f, 0.5f, 1);
+        page.touch(ratioX, 0.5f, 1);
+        EXPECT_NEAR(down.x, simulator()->getTouchItem(0).newPos.x, 1e-3f) << "no jump at the first move";
+    }
+}
+
+TEST_F(PhysPagePolyTest, TouchOffThePageStillLetsItFollowItsSlide) {
+    // A finger that came down below the page holds nothing; when it lifts, the
+    // page must follow its slide's size again, not wait for a later grab.
+    PhysPage page;
+    page.touch(0.5f, 1.5f, 0);
+    ASSERT_FALSE(simulator()->getTouchItem(0).isActive);
+    page.touch(0.5f, 1.5f, 3);
+    VXPhysPagePoly* mesh = page.mesh();
+    mesh->setSize(VXVector3(kWidth + 10, kHeight, 0));
+    EXPECT_TRUE(mesh->build());
+    EXPECT_FLOAT_EQ(kWidth + 10, VXPaper::SIDE);
+}
+
 TEST_F(PhysPagePolyTest, TouchDownFindsTheGrabbedCell) {
     PhysPage page;
     VXPaperSimulator* s = simulator();
