@@ -173,8 +173,8 @@ public final class SlideImageTest {
 
     public static void main(String[] args) throws InterruptedException {
         Stage stage = Stage.open(HostKind.GL_SURFACE, WIDTH, HEIGHT, "SlideImageTest");
-        int small = image(SMALL);
-        int large = image(LARGE);
+        int small = Stage.image(SMALL);
+        int large = Stage.image(LARGE);
         for (Row row : ROWS) {
             Scene scene = new Scene(stage, small, large);
             row.path().run(scene);
@@ -193,15 +193,6 @@ public final class SlideImageTest {
         VXImage.nativeDeleteVXImage(large);
         stage.commit();
         Check.finish();
-    }
-
-    private static int image(Bitmap bitmap) {
-        int image = VXImage.nativeCreateVXImage();
-        Check.isTrue("image made", image > 0);
-        VXImage.nativeLock(image);
-        VXImage.nativeSetBitmap(image, bitmap);
-        VXImage.nativeUnlock(image);
-        return image;
     }
 
     private static void expectLook(Stage stage, String name, Look look) {
