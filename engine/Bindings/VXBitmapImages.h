@@ -14,7 +14,8 @@ class VXSlide;
 // it). The images that the slide natives make for a slide belong to that slide:
 // when the slide is given another image, or is destroyed, its own image is freed
 // on the GL thread through the image-free message, which the message queue
-// applies after the message that replaced it.
+// applies after the message that replaced it. A transition's copy of the old
+// look that still shows the image keeps it until the transition is deleted.
 class VXBitmapImages {
 public:
     // A new image of the bitmap's size, stride, format and pixels; null for a null

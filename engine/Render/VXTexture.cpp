@@ -46,7 +46,8 @@ VXTexture::VXTexture()
       mUploaded(false),
       mRequestedUpload(false),
       mValid(true),
-      mAlphaType(0) {
+      mAlphaType(0),
+      mHoldsImage(false) {
     snprintf(mName, sizeof(mName), "UnNamedTexture %d", mId);
 }
 

@@ -35,6 +35,11 @@ public:
     bool getUploaded() const { return mUploaded; }
     bool getRequestedUpload() const { return mRequestedUpload; }
     void requestUpload() { mRequestedUpload = true; }
+    // A texture that holds its image keeps it when the image is freed: the image
+    // is deleted once no texture that holds it shows it any more (see
+    // VXTextureManager::releaseImage). Borrowing textures let go at the free.
+    void setHoldsImage(bool holds) { mHoldsImage = holds; }
+    bool getHoldsImage() const { return mHoldsImage; }
 
     // The image's size, 0 without an image.
     uint32_t getWidth() const;
@@ -61,6 +66,7 @@ private:
     bool mRequestedUpload;
     bool mValid;
     int mAlphaType;
+    bool mHoldsImage;
 };
 
 }  // namespace VorlexaAnimation

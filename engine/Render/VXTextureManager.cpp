@@ -3,9 +3,11 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
+#include "BaseType/VXImage.h"
 #include "BaseType/VXMutex.h"
 #include "Render/VXTexture.h"
 
@@ -18,6 +20,8 @@ struct TextureRegistry {
     std::vector<VXTexture*> textures;  // guarded by uploadLock
     std::vector<uint32_t> toBeUnloaded;  // guarded by unloadLock
     bool firstTextureRequestFinished = false;  // guarded by uploadLock
+    // Freed images that textures holding them still show; guarded by uploadLock.
+    std::vector<VXImage*> releasedImages;
     VXMutex* uploadLock = new VXMutex("TextureManager Upload");
     VXMutex* unloadLock = new VXMutex("TextureManager Unload");
 };
@@ -25,6 +29,14 @@ struct TextureRegistry {
 TextureRegistry& registry() {
     static TextureRegistry* instance = new TextureRegistry();
     return *instance;
+}
+
+// Under the upload lock.
+bool isShown(const TextureRegistry& r, const VXImage* image) {
+    for (const VXTexture* texture : r.textures) {
+        if (texture->getImage() == image) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -52,11 +64,24 @@ VXTexture* VXTextureManager::add(const char* name, VXImage* image) {
 
 void VXTextureManager::remove(VXTexture* texture) {
     TextureRegistry& r = registry();
-    VXMutex::VXAutolock lock(r.uploadLock, "VXTextureManager::remove");
-    std::vector<VXTexture*>::iterator it = std::find(r.textures.begin(), r.textures.end(), texture);
-    if (it != r.textures.end()) {
-        r.textures.erase(it);
+    std::vector<VXImage*> unused;
+    {
+        VXMutex::VXAutolock lock(r.uploadLock, "VXTextureManager::remove");
+        std::vector<VXTexture*>::iterator it = std::find(r.textures.begin(), r.textures.end(), texture);
+        if (it != r.textures.end()) {
+            r.textures.erase(it);
+        }
+        // Only holding textures keep a freed image shown, and they let go of it by leaving.
+        for (size_t i = 0; i < r.releasedImages.size();) {
+            if (isShown(r, r.releasedImages[i])) {
+                ++i;
+                continue;
+            }
+            unused.push_back(r.releasedImages[i]);
+            r.releasedImages.erase(r.releasedImages.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     }
+    for (VXImage* image : unused) delete image;
 }
 
 VXTexture* VXTextureManager::find(VXTexture* texture) {
@@ -91,12 +116,25 @@ void VXTextureManager::releaseImage(VXImage* image) {
         return;
     }
     TextureRegistry& r = registry();
-    VXMutex::VXAutolock lock(r.uploadLock, "VXTextureManager::releaseImage");
-    for (VXTexture* texture : r.textures) {
-        if (texture->getImage() == image) {
-            texture->setImage(nullptr);
+    {
+        VXMutex::VXAutolock lock(r.uploadLock, "VXTextureManager::releaseImage");
+        bool held = false;
+        for (VXTexture* texture : r.textures) {
+            if (texture->getImage() != image) {
+                continue;
+            }
+            if (texture->getHoldsImage()) {
+                held = true;
+            } else {
+                texture->setImage(nullptr);
+            }
+        }
+        if (held) {
+            r.releasedImages.push_back(image);
+            return;
         }
     }
+    delete image;
 }
 
 void VXTextureManager::initialize() {

@@ -19,7 +19,8 @@ public:
     static void add(VXTexture* texture);
     // Makes and registers a texture that the manager owns (particle images).
     static VXTexture* add(const char* name, VXImage* image);
-    // Takes the texture out of the registry; does not delete it.
+    // Takes the texture out of the registry; does not delete it. A freed image
+    // that no registered texture shows any more is deleted here.
     static void remove(VXTexture* texture);
     // The texture when registered, else null.
     static VXTexture* find(VXTexture* texture);
@@ -27,8 +28,10 @@ public:
     static VXTexture* find(const char* name);
 
     static void addToBeUnloadedTexture(uint32_t textureId);
-    // Detaches image from every registered texture that still shows it (their GL
-    // names leave through the deletion queue), so the image can be freed safely.
+    // Frees an image that its owner is done with: every registered texture that
+    // borrows it lets go at once (their GL names leave through the deletion
+    // queue), and the image is deleted now or, while a texture that holds its
+    // image still shows it, when the last of those leaves the registry.
     static void releaseImage(VXImage* image);
 
     static void initialize();

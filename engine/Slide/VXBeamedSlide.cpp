@@ -28,6 +28,12 @@ VXImage* backFaceImageOf(const VXBeamedSlide* slide) {
     return node != nullptr ? imageOf(node->getTextureContainer()->getBackFaceTexture()) : nullptr;
 }
 
+// The whole image, in its own pixels; (0, 0, 1, 1) without one.
+VXRect wholeImage(const VXImage* image) {
+    if (image == nullptr) return VXRect(0.0f, 0.0f, 1.0f, 1.0f);
+    return VXRect(0.0f, 0.0f, static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight()));
+}
+
 }  // namespace
 
 VXBeamedSlide::VXBeamedSlide() = default;
@@ -152,28 +158,29 @@ void VXBeamedSlide::stopAnimation() {
     if (mAnimation != nullptr) mAnimation->forceEnd();
 }
 
-void VXBeamedSlide::fitTextureRegions(const VXImage* image) {
-    if (image != nullptr) {
-        mTextureRegion = VXRect(0.0f, 0.0f, static_cast<float>(image->getWidth()),
-                                static_cast<float>(image->getHeight()));
-        mTextureScaleFitRegion = VXRect(0.0f, 0.0f, mRegion.size.width, mRegion.size.height);
-    } else {
-        mTextureRegion = VXRect(0.0f, 0.0f, 1.0f, 1.0f);
-        mTextureScaleFitRegion = VXRect(0.0f, 0.0f, 1.0f, 1.0f);
-    }
+VXRect VXBeamedSlide::scaleFitRegionFor(const VXImage* image) const {
+    if (image == nullptr) return VXRect(0.0f, 0.0f, 1.0f, 1.0f);
+    return VXRect(0.0f, 0.0f, mRegion.size.width, mRegion.size.height);
 }
 
+// Before the render node exists, so nothing is resolved yet and no tag is due.
+void VXBeamedSlide::fitTextureRegions(const VXImage* image) {
+    mTextureRegion = wholeImage(image);
+    mTextureScaleFitRegion = scaleFitRegionFor(image);
+}
+
+// Through the setters: their tags make the frame resolve the new regions and
+// rebuild the slide's patch, which then takes the new texture.
 void VXBeamedSlide::setImage(VXImage* image) {
     if (mProjection == nullptr) return;
-    fitTextureRegions(image);
+    setTextureRegion(wholeImage(image));
+    setTextureScaleFitRegion(scaleFitRegionFor(image));
     mProjection->setImage(image);
 }
 
 void VXBeamedSlide::setBackFaceImage(VXImage* image) {
     if (mProjection == nullptr) return;
-    mBackFaceTextureRegion = image != nullptr ? VXRect(0.0f, 0.0f, static_cast<float>(image->getWidth()),
-                                                       static_cast<float>(image->getHeight()))
-                                              : VXRect(0.0f, 0.0f, 1.0f, 1.0f);
+    setBackFaceTextureRegion(wholeImage(image));
     mProjection->setBackFaceImage(image);
 }
 

@@ -55,7 +55,8 @@ public:
     bool isAnimating() const { return mAnimation != nullptr; }
     VXAnimation* getAnimation() const { return mAnimation; }
 
-    // The texture regions follow the image; they are written without a tag.
+    // The texture region becomes the whole image (and the scale-to-fit region the
+    // whole slide), recorded as changes, so the drawn slide follows on every path.
     void setImage(VXImage* image);
     void setBackFaceImage(VXImage* image);
     void setBackFaceImageFlip(bool flip);
@@ -77,8 +78,9 @@ private:
     void detachAnimation();
     // Creates and initialises the render node under the parent's node.
     bool makeProjection(VXImage* image);
-    // The setImage rule for the two regions.
+    // The setImage rule for the two regions, written without a tag.
     void fitTextureRegions(const VXImage* image);
+    VXRect scaleFitRegionFor(const VXImage* image) const;
 
     VXProjectionSlide* mProjection = nullptr;
     VXAnimation* mAnimation = nullptr;

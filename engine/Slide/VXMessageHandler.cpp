@@ -160,10 +160,9 @@ void VXMessageHandler::messageProc(const VXMessage& message) {
             break;
         }
         case SM_FREE_IMAGE: {
-            VXImage* image = message.argPointer<VXImage>();
-            // No texture may keep pointing at pixels that are about to go.
-            VXTextureManager::releaseImage(image);
-            delete image;
+            // Borrowing textures let go of it now; it is deleted once no texture
+            // that holds it (a transition's old look) shows it any more.
+            VXTextureManager::releaseImage(message.argPointer<VXImage>());
             break;
         }
         case SM_SET_ROOT_SLIDE:

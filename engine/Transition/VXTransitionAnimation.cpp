@@ -7,9 +7,11 @@
 #include "Render/VXRenderScene.h"
 #include "Render/VXRenderer.h"
 #include "Render/VXSlideCapture.h"
+#include "Render/VXTexture.h"
 #include "Render/VXTextureManager.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXProjectionSlide.h"
+#include "Slide/VXSlideTextureContainer.h"
 #include "Transition/VXTransitionEffector.h"
 
 namespace VorlexaAnimation {
@@ -20,6 +22,18 @@ const char* const kTag = "VorlexaAnimation";
 
 void invalidateNode(VXBeamedSlide* slide) {
     if (VXProjectionSlide* node = slide->getProjectionSlide()) node->invalidate(true);
+}
+
+// The old look keeps the pictures it was copied with until the transition deletes
+// it: an image freed in the same batch (a slide's own bitmap that the new look
+// replaced) waits for the copy instead of leaving it blank when it is captured.
+void holdImages(const VXBeamedSlide* slide) {
+    if (const VXProjectionSlide* node = slide->getProjectionSlide()) {
+        const VXSlideTextureContainer* container = node->getTextureContainer();
+        if (VXTexture* texture = container->getTexture()) texture->setHoldsImage(true);
+        if (VXTexture* texture = container->getBackFaceTexture()) texture->setHoldsImage(true);
+    }
+    for (const VXBaseSlide* child : *slide->getSubSlides()) holdImages(static_cast<const VXBeamedSlide*>(child));
 }
 
 }  // namespace
@@ -62,6 +76,7 @@ void VXTransitionAnimation::prepareTransitionAnimation(VXBeamedSlide* slide) {
         static_cast<VXTransitionAnimation*>(running)->handOverSlide();
     }
     mFromSlide = slide->deepCopy(true);
+    holdImages(mFromSlide);
     // Drawn once, so that its render state and patches exist before anything captures it.
     if (VXProjectionSlide* node = mFromSlide->getProjectionSlide()) {
         node->invalidate(true);

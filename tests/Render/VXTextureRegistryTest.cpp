@@ -7,8 +7,10 @@
 #include "BaseType/VXImage.h"
 #include "Render/VXTexture.h"
 #include "Render/VXTextureManager.h"
+#include "Slide/VXSlideTestTrees.h"
 
 using namespace VorlexaAnimation;
+using VorlexaTest::CountedImage;
 
 TEST(TextureRecord, FirstTextureOfTheProcessIsNumbered27) {
     VXTexture first;
@@ -131,4 +133,60 @@ TEST(TextureRegistry, FirstLoadStaysFalseWhileNothingIsRegistered) {
         VXTextureManager::update();
     }
     EXPECT_FALSE(VXTextureManager::getFirstLoadFinished());
+}
+
+TEST(TextureRegistry, AFreedImageLeavesBorrowersAtOnceAndIsDeletedAfterItsLastHolder) {
+    // Who shows the image when it is freed: borrowing textures let go of it at
+    // once; it is deleted at once or when the last holding texture leaves.
+    struct Row {
+        const char* name;
+        int borrowers;
+        int holders;
+    };
+    const Row rows[] = {
+        {"shown by nothing", 0, 0},
+        {"shown by a borrowing texture", 1, 0},
+        {"shown by a holding texture", 0, 1},
+        {"shown by two holders and a borrower", 1, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int deletions = 0;
+        VXImage* image = new CountedImage(&deletions);
+        VXImage other;
+        VXTexture borrowers[1];
+        VXTexture holders[2];
+        // A holder of another image does not keep this one.
+        VXTexture unrelated;
+        unrelated.setHoldsImage(true);
+        unrelated.setImage(&other);
+        VXTextureManager::add(&unrelated);
+        for (int i = 0; i < row.borrowers; ++i) {
+            borrowers[i].setImage(image);
+            VXTextureManager::add(&borrowers[i]);
+        }
+        for (int i = 0; i < row.holders; ++i) {
+            holders[i].setHoldsImage(true);
+            holders[i].setImage(image);
+            VXTextureManager::add(&holders[i]);
+        }
+
+        VXTextureManager::releaseImage(image);
+        for (int i = 0; i < row.borrowers; ++i) {
+            EXPECT_EQ(nullptr, borrowers[i].getImage()) << "a borrower never keeps a freed image";
+        }
+        EXPECT_EQ(&other, unrelated.getImage());
+        EXPECT_EQ(row.holders == 0 ? 1 : 0, deletions);
+        for (int i = 0; i < row.holders; ++i) {
+            EXPECT_EQ(image, holders[i].getImage()) << "a holder keeps showing it";
+            EXPECT_EQ(0, deletions) << "deleted before its last holder left";
+            // As a texture container deletes its texture.
+            holders[i].setImage(nullptr);
+            VXTextureManager::remove(&holders[i]);
+        }
+        EXPECT_EQ(1, deletions) << "deleted exactly once";
+        for (int i = 0; i < row.borrowers; ++i) VXTextureManager::remove(&borrowers[i]);
+        VXTextureManager::remove(&unrelated);
+        EXPECT_EQ(1, deletions);
+    }
 }

@@ -74,28 +74,38 @@ TEST(BeamedSlide, TenSettersRegisterTheSlideOnceAndKeepTenTags) {
     EXPECT_TRUE(manager()->getUpdatedSlides().empty());
 }
 
-TEST(BeamedSlide, ImageSetsBothTextureRegionsWithoutATag) {
+TEST(BeamedSlide, ImageSetsBothTextureRegionsAndRecordsTheirChanges) {
     std::unique_ptr<VXImage> image = makeImage(320, 240);
     VXBeamedSlide* slide = makeBeamed(nullptr, VXRect(0, 0, 100, 50));
+    manager()->clearUpdateSlideList();
     slide->setImage(image.get());
     EXPECT_EQ(VXRect(0, 0, 320, 240), slide->getTextureRegion());
     EXPECT_EQ(VXRect(0, 0, 100, 50), slide->getTextureScaleFitRegion());
-    EXPECT_EQ(0, slide->getChangePropertyListSize());
+    // Recorded as any setter records them, so the next frame resolves them.
+    const std::vector<PropertyChangeType> fit = {VX_CHANGE_TEXTURE_REGION, VX_CHANGE_TEXTURE_SCALEFIT_REGION};
+    EXPECT_EQ(fit, slide->getChangePropertyList());
+    ASSERT_EQ(1u, manager()->getUpdatedSlides().size());
+    EXPECT_EQ(slide, manager()->getUpdatedSlides()[0]);
     VXTexture* texture = slide->getProjectionSlide()->getTextureContainer()->getTexture();
     ASSERT_NE(nullptr, texture);
     EXPECT_EQ(image.get(), texture->getImage());
     EXPECT_EQ(texture, VXTextureManager::find(texture)) << "registered for upload";
 
+    manager()->clearUpdateSlideList();
     slide->setImage(nullptr);
     EXPECT_EQ(VXRect(0, 0, 1, 1), slide->getTextureRegion());
     EXPECT_EQ(VXRect(0, 0, 1, 1), slide->getTextureScaleFitRegion());
+    EXPECT_EQ(fit, slide->getChangePropertyList());
     EXPECT_FALSE(slide->getProjectionSlide()->getTextureContainer()->hasTexture());
 
+    manager()->clearUpdateSlideList();
     slide->setBackFaceImage(image.get());
     EXPECT_EQ(VXRect(0, 0, 320, 240), slide->getBackFaceTextureRegion());
     slide->setBackFaceImage(nullptr);
     EXPECT_EQ(VXRect(0, 0, 1, 1), slide->getBackFaceTextureRegion());
-    EXPECT_EQ(0, slide->getChangePropertyListSize());
+    const std::vector<PropertyChangeType> backFace = {VX_CHANGE_BACKFACE_TEXTURE_REGION,
+                                                      VX_CHANGE_BACKFACE_TEXTURE_REGION};
+    EXPECT_EQ(backFace, slide->getChangePropertyList());
     delete slide;
 }
 

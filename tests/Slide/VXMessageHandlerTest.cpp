@@ -14,9 +14,11 @@
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlide.h"
+#include "Slide/VXSlideTestTrees.h"
 #include "VXLogCapture.h"
 
 using namespace VorlexaAnimation;
+using VorlexaTest::CountedImage;
 
 namespace {
 
@@ -42,16 +44,6 @@ std::vector<int> tagsOf(const std::vector<VXMessage>& messages) {
     for (const VXMessage& m : messages) tags.push_back(m.mArg2);
     return tags;
 }
-
-// Notes its own deletion, as the image-free message deletes it.
-class RecordingImage : public VXImage {
-public:
-    explicit RecordingImage(int* deletions) : mDeletions(deletions) {}
-    ~RecordingImage() override { ++*mDeletions; }
-
-private:
-    int* mDeletions;
-};
 
 }  // namespace
 
@@ -156,7 +148,7 @@ TEST(MessageHandler, TouchDownVectorIsFreedAppliedOrDropped) {
 TEST(MessageHandler, HandlerLevelCodes) {
     VorlexaTest::LogCapture log;
     int deletions = 0;
-    VXMessage freeImage(nullptr, SM_FREE_IMAGE, VXMessage::fromPointer(new RecordingImage(&deletions)));
+    VXMessage freeImage(nullptr, SM_FREE_IMAGE, VXMessage::fromPointer(new CountedImage(&deletions)));
     VXMessage freeNothing(nullptr, SM_FREE_IMAGE, 0);
     VXMessage root(nullptr, SM_SET_ROOT_SLIDE);
     VXMessage freeSlide(nullptr, SM_FREE_SLIDE, 0);
@@ -170,7 +162,7 @@ TEST(MessageHandler, HandlerLevelCodes) {
     // A message with a target reaching the handler's own procedure is logged and still applied.
     log.clear();
     VXMessage stray(reinterpret_cast<VXSlide*>(static_cast<uintptr_t>(0x2000)), SM_FREE_IMAGE,
-                    VXMessage::fromPointer(new RecordingImage(&deletions)));
+                    VXMessage::fromPointer(new CountedImage(&deletions)));
     handler()->messageProc(stray);
     EXPECT_EQ(1u, log.count(ANDROID_LOG_ERROR,
                             "Slide pointer of message should be NULL in VXMessageHandler::handleMessage"));

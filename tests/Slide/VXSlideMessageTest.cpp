@@ -17,6 +17,7 @@
 #include "Animation/VXAnimationSet.h"
 #include "Animation/VXBasicAnimation.h"
 #include "BaseType/VXImage.h"
+#include "Render/VXRenderPatch.h"
 #include "Render/VXTexture.h"
 #include "Slide/VXSlideForInitProperty.h"
 #include "Slide/VXSlideTextureContainer.h"
@@ -164,7 +165,7 @@ TEST_F(FrameTest, EveryPostingSetterPostsItsCodeWritesTheModelAndChangesOnlyItsD
         std::function<void(VXSlide&)> set;
         const char* key;
         std::vector<double> value;
-        // Written with it without a tag: the regions that follow an image.
+        // Written with it: the regions that follow an image.
         std::vector<std::string> alsoChanged;
     };
     const std::vector<Row> rows = {
@@ -239,6 +240,45 @@ TEST_F(FrameTest, AnImageMarksTheFrameHandledOnlyWithPixels) {
     root->setImage(nullptr);
     commitAndDraw();
     EXPECT_EQ(nullptr, drawn(root)->getProjectionSlide()->getTextureContainer()->getTexture());
+    destroyNow(root);
+}
+
+TEST_F(FrameTest, AnImageGivenToADrawnSlideReachesItsRenderStateAndPatchInTheNextFrame) {
+    // Each row follows the one before on the same drawn slide, in a batch that changes nothing else.
+    VXImage wide;
+    wide.setWidth(8);
+    wide.setHeight(2);
+    VXImage square;
+    square.setWidth(4);
+    square.setHeight(4);
+    struct Row {
+        const char* name;
+        VXImage* image;
+        VXRect region;
+    };
+    const Row rows[] = {
+        {"an 8 x 2 image", &wide, VXRect(0, 0, 8, 2)},
+        {"replaced by a 4 x 4 one", &square, VXRect(0, 0, 4, 4)},
+        {"cleared", nullptr, VXRect(0, 0, 1, 1)},
+        {"given again", &wide, VXRect(0, 0, 8, 2)},
+    };
+    VXSlide* root = makeRoot(VXRect(0, 0, 64, 64));
+    VXSlide* slide = makeSlide(root, VXRect(4, 4, 20, 10));
+    commitAndDraw();
+    manager()->drawFrame(true);
+    const VXProjectionSlide* node = drawn(slide)->getProjectionSlide();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        slide->setImage(row.image);
+        commitAndDraw();
+        EXPECT_EQ(row.region, outfitOf(slide)->mTextureRegion);
+        // Stretched over the whole slide.
+        EXPECT_EQ(VXRect(0, 0, 1, 1), outfitOf(slide)->mTexturePlacement);
+        ASSERT_NE(nullptr, node->getRenderPatch());
+        const VXSlideTextureContainer* shown = row.image != nullptr ? node->getTextureContainer() : nullptr;
+        EXPECT_EQ(shown, node->getRenderPatch()->getTextureContainer()) << "the patch was built again";
+    }
+    destroyNow(slide);
     destroyNow(root);
 }
 

@@ -43,6 +43,16 @@ inline std::unique_ptr<VorlexaAnimation::VXImage> makeImage(uint32_t width, uint
     return image;
 }
 
+// An image description that counts its deletions, for the paths that free images.
+class CountedImage : public VorlexaAnimation::VXImage {
+public:
+    explicit CountedImage(int* deletions) : mDeletions(deletions) {}
+    ~CountedImage() override { ++*mDeletions; }
+
+private:
+    int* mDeletions;
+};
+
 inline VorlexaAnimation::VXRenderPartManager* manager() {
     return VorlexaAnimation::VXRenderPartManager::getInstance();
 }

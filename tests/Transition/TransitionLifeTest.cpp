@@ -6,7 +6,14 @@
 
 #include <android/log.h>
 
+#include <functional>
+
+#include "BaseType/VXImage.h"
 #include "Render/VXSlideCapture.h"
+#include "Render/VXTexture.h"
+#include "Slide/VXMessage.h"
+#include "Slide/VXSlideTestTrees.h"
+#include "Slide/VXSlideTextureContainer.h"
 #include "Slide/VXFrameTestSupport.h"
 #include "Transition/VXTransitionAnimation.h"
 #include "Transition/VXTransitionEffector.h"
@@ -14,6 +21,7 @@
 
 using namespace VorlexaAnimation;
 using VorlexaTest::FrameTest;
+using VorlexaTest::CountedImage;
 using VorlexaTest::LogCapture;
 using VorlexaTest::RecordingListener;
 
@@ -326,4 +334,68 @@ TEST(TransitionAnimation, CloneCopiesTheJavaSettingsOnly) {
     EXPECT_EQ(7, java->getDirectionType()) << "stored unchecked";
     delete clone;
     delete java;
+}
+
+namespace {
+
+const VXImage* frontImageOf(const VXBeamedSlide* slide) {
+    const VXTexture* texture = slide->getProjectionSlide()->getTextureContainer()->getTexture();
+    return texture != nullptr ? texture->getImage() : nullptr;
+}
+
+const VXImage* backFaceImageOf(const VXBeamedSlide* slide) {
+    const VXTexture* texture = slide->getProjectionSlide()->getTextureContainer()->getBackFaceTexture();
+    return texture != nullptr ? texture->getImage() : nullptr;
+}
+
+}  // namespace
+
+TEST_F(TransitionLife, AnImageFreedInTheTransitionsBatchWaitsUntilTheOldLooksCopyIsDeleted) {
+    // The batch replaces a picture of the old look and frees it, as the slide
+    // natives free a slide's own bitmap image: the copy keeps showing it until
+    // the transition goes with its copy, and only then is it deleted.
+    struct Row {
+        const char* name;
+        std::function<void(VXSlide* slide, VXSlide* child, VXImage* image)> give;
+        std::function<const VXImage*(const VXBeamedSlide* copy)> shown;
+    };
+    const Row rows[] = {
+        {"the slide's picture", [](VXSlide* s, VXSlide*, VXImage* i) { s->setImage(i); },
+         [](const VXBeamedSlide* copy) { return frontImageOf(copy); }},
+        {"the slide's back face", [](VXSlide* s, VXSlide*, VXImage* i) { s->setBackFaceImage(i); },
+         [](const VXBeamedSlide* copy) { return backFaceImageOf(copy); }},
+        {"a child's picture", [](VXSlide*, VXSlide* c, VXImage* i) { c->setImage(i); },
+         [](const VXBeamedSlide* copy) {
+             return frontImageOf(static_cast<const VXBeamedSlide*>(copy->getSubSlides()->front()));
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        VXSlide* child = makeSlide(slide, VXRect(0, 0, 24, 16), kBlue);
+        int deletions = 0;
+        VXImage* old = new CountedImage(&deletions);
+        VXImage next;
+        row.give(slide, child, old);
+        commitAndDraw();
+
+        handOver(VXTransitionAnimation::TRANSITION_SLIDE, 300);
+        row.give(slide, child, &next);
+        VXMessage freeOld(nullptr, SM_FREE_IMAGE, VXMessage::fromPointer(old));
+        VXMessageHandler::getInstance()->sendMessage(freeOld);
+        advance(16);
+        commitAndDraw();
+        VXTransitionAnimation* transition = running();
+        ASSERT_NE(nullptr, transition);
+        ASSERT_TRUE(transition->isStarted());
+        EXPECT_EQ(old, row.shown(transition->getFromSlide())) << "the old look still shows it";
+        EXPECT_EQ(0, deletions);
+
+        drawAfter(300);
+        EXPECT_EQ(nullptr, running()) << "ended";
+        EXPECT_EQ(0, deletions) << "the copy lives until the transition is deleted";
+        drawAfter(16);
+        EXPECT_EQ(1, deletions) << "deleted once, with the copy";
+        row.give(slide, child, nullptr);
+        destroyNow(child);
+    }
 }

@@ -92,8 +92,8 @@ public final class PageTransitionTest {
         if (row.pictures()) {
             slide = stage.slide(NEAREST, parent, X, Y, W, H, 1, 1, 1);
             VXSlide.nativeSetScaleToFitTypeVXSlide(slide, Stage.SCALE_STRETCH);
-            pictures[0] = image(OLD_PICTURE);
-            pictures[1] = image(NEW_PICTURE);
+            pictures[0] = Stage.image(OLD_PICTURE);
+            pictures[1] = Stage.image(NEW_PICTURE);
             VXSlide.nativeSetImageVXSlide(slide, pictures[0]);
         } else {
             slide = stage.slide(0, parent, X, Y, W, H, 1, 0, 0);
@@ -150,15 +150,6 @@ public final class PageTransitionTest {
                 VXImage.nativeDeleteVXImage(picture);
             }
         }
-    }
-
-    private static int image(Bitmap bitmap) {
-        int image = VXImage.nativeCreateVXImage();
-        Check.isTrue("image made", image > 0);
-        VXImage.nativeLock(image);
-        VXImage.nativeSetBitmap(image, bitmap);
-        VXImage.nativeUnlock(image);
-        return image;
     }
 
     private static void expectOldLook(Stage stage, String when) {

@@ -3,6 +3,7 @@ package com.vlx.android.vorlexaanimation.endtoend;
 import android.graphics.Bitmap;
 
 import com.vlx.android.vorlexaanimation.animation.VXAnimation;
+import com.vlx.android.vorlexaanimation.basetype.VXImage;
 import com.vlx.android.vorlexaanimation.check.Check;
 import com.vlx.android.vorlexaanimation.slide.VXSlide;
 import com.vlx.android.vorlexaanimation.testhost.GLHost;
@@ -300,6 +301,16 @@ public final class Stage {
             }
         }
         return bitmap;
+    }
+
+    /** An image that Java holds, showing the bitmap; Java deletes it once nothing shows it. */
+    public static int image(Bitmap bitmap) {
+        int image = VXImage.nativeCreateVXImage();
+        Check.isTrue("image made", image > 0);
+        VXImage.nativeLock(image);
+        VXImage.nativeSetBitmap(image, bitmap);
+        VXImage.nativeUnlock(image);
+        return image;
     }
 
     /** Leaves the engine with no root and no slide of this stage; the context stays. */
