@@ -52,6 +52,10 @@ void VXSlideCapture::start(VXProjectionSlide* slide) {
     addOnce(mStartQueue, slide);
 }
 
+void VXSlideCapture::retake(VXProjectionSlide* slide) {
+    if (slide != nullptr && slide->getLink() != nullptr && slide->getLink()->getCapture()) start(slide);
+}
+
 void VXSlideCapture::update() {
     // Between a pause and the next root there is no scene to draw with: the
     // captures wait for it instead of being lost.
@@ -197,7 +201,7 @@ void VXSlideCapture::finalize() {
         slide->getTextureContainer()->setCaptureTexture(nullptr);
         // A slide whose capture flag is on is drawn through its capture: it
         // is taken again, with the pictures uploaded again, in the next update.
-        if (slide->getLink() != nullptr && slide->getLink()->getCapture()) start(slide);
+        retake(slide);
     }
     slides.clear();
     slides.swap(mBackFaceReferencedSlides);
