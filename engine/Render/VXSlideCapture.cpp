@@ -62,7 +62,15 @@ void VXSlideCapture::update() {
     if (VXRenderer::getScene() == nullptr) return;
     mCapturing.swap(mStartQueue);
     for (size_t i = 0; i < mCapturing.size(); ++i) {
-        if (mCapturing[i] != nullptr) renderTraversal(mCapturing[i]);
+        VXProjectionSlide* slide = mCapturing[i];
+        if (slide == nullptr) continue;
+        // A hidden slide draws nothing of itself: captured now, it would show
+        // an empty target once shown.
+        if (slide->isHidden()) {
+            addOnce(mStartQueue, slide);
+            continue;
+        }
+        renderTraversal(slide);
     }
     mCapturing.clear();
 }

@@ -31,8 +31,9 @@ public:
     // again with its current subtree.
     void retake(VXProjectionSlide* slide);
     // Captures the slides queued before it began; a slide queued while it runs
-    // (a 3D scene asks again every frame) waits for the next update. Without a
-    // render scene (paused) the queue waits too.
+    // (a 3D scene asks again every frame) waits for the next update, and so
+    // does a hidden one until it shows. Without a render scene (paused) the
+    // queue waits too.
     void update();
     // The slide shows its subtree directly again: a capture waiting for it is
     // dropped, and its front target released.
