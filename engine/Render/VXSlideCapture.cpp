@@ -52,13 +52,25 @@ void VXSlideCapture::start(VXProjectionSlide* slide) {
     addOnce(mStartQueue, slide);
 }
 
+void VXSlideCapture::retake(VXProjectionSlide* slide) {
+    if (slide != nullptr && slide->getLink() != nullptr && slide->getLink()->getCapture()) start(slide);
+}
+
 void VXSlideCapture::update() {
     // Between a pause and the next root there is no scene to draw with: the
     // captures wait for it instead of being lost.
     if (VXRenderer::getScene() == nullptr) return;
     mCapturing.swap(mStartQueue);
     for (size_t i = 0; i < mCapturing.size(); ++i) {
-        if (mCapturing[i] != nullptr) renderTraversal(mCapturing[i]);
+        VXProjectionSlide* slide = mCapturing[i];
+        if (slide == nullptr) continue;
+        // A hidden slide draws nothing of itself: captured now, it would show
+        // an empty target once shown.
+        if (slide->isHidden()) {
+            addOnce(mStartQueue, slide);
+            continue;
+        }
+        renderTraversal(slide);
     }
     mCapturing.clear();
 }
@@ -197,7 +209,7 @@ void VXSlideCapture::finalize() {
         slide->getTextureContainer()->setCaptureTexture(nullptr);
         // A slide whose capture flag is on is drawn through its capture: it
         // is taken again, with the pictures uploaded again, in the next update.
-        if (slide->getLink() != nullptr && slide->getLink()->getCapture()) start(slide);
+        retake(slide);
     }
     slides.clear();
     slides.swap(mBackFaceReferencedSlides);

@@ -26,9 +26,14 @@ public:
     // The slide's subtree is captured at the next update; a slide already
     // waiting is not queued twice.
     void start(VXProjectionSlide* slide);
+    // A slide whose capture flag is on is queued to be captured again: it had
+    // its capture taken away (it left the tree, a transition hid it) and shows
+    // again with its current subtree.
+    void retake(VXProjectionSlide* slide);
     // Captures the slides queued before it began; a slide queued while it runs
-    // (a 3D scene asks again every frame) waits for the next update. Without a
-    // render scene (paused) the queue waits too.
+    // (a 3D scene asks again every frame) waits for the next update, and so
+    // does a hidden one until it shows. Without a render scene (paused) the
+    // queue waits too.
     void update();
     // The slide shows its subtree directly again: a capture waiting for it is
     // dropped, and its front target released.

@@ -545,12 +545,18 @@ void VXSlide::addSlide(VXSlide* child) {
     if (mBeamedSlide == nullptr || child->mBeamedSlide == nullptr) return;
     if (!mBeamedSlide->addSubSlide(child->mBeamedSlide)) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::addSubSlide : failed to add beamed slide!!!");
+        return;
     }
+    // A node that leaves its parent gives its capture up; joining one, a slide
+    // whose capture flag is on is captured again from its subtree as it is now.
+    VXSlideCapture::getInstance()->retake(child->mBeamedSlide->getProjectionSlide());
 }
 
 void VXSlide::addSlide(VXSlide* child, int index) {
     if (mBeamedSlide == nullptr || child == nullptr || child->mBeamedSlide == nullptr) return;
-    mBeamedSlide->insertSubSlide(index, child->mBeamedSlide);
+    if (mBeamedSlide->insertSubSlide(index, child->mBeamedSlide)) {
+        VXSlideCapture::getInstance()->retake(child->mBeamedSlide->getProjectionSlide());
+    }
 }
 
 void VXSlide::removeSlide(VXSlide* child) {

@@ -120,6 +120,9 @@ void VXTransitionAnimation::setBeamedSlide(VXBeamedSlide* slide) {
                             "VXTransitionAnimation::setBeamedSlide() : a slide without a parent has no room for "
                             "the cells !!!");
     } else {
+        // A slide drawn through its own capture shows a snapshot of its old
+        // look: it lets it go, so that the cells get a capture of the new look.
+        VXSlideCapture::getInstance()->stop(slide->getProjectionSlide());
         // The new look's images are uploaded before it is captured.
         invalidateNode(slide);
         VXTextureManager::update();
@@ -128,6 +131,7 @@ void VXTransitionAnimation::setBeamedSlide(VXBeamedSlide* slide) {
         if (!built) {
             __android_log_print(ANDROID_LOG_ERROR, kTag,
                                 "VXTransitionAnimation::setBeamedSlide() : the cells could not be built !!!");
+            VXSlideCapture::getInstance()->retake(slide->getProjectionSlide());
         }
     }
     if (!built) {

@@ -283,7 +283,11 @@ void VXTransitionEffector::updateToSlideInfo(VXBeamedSlide* slide) {
     VXSlideCapture* captures = VXSlideCapture::getInstance();
     if (mFromSlide != nullptr) captures->stop(mFromSlide->getProjectionSlide());
     if (mToSlide != nullptr) captures->stop(mToSlide->getProjectionSlide());
-    if (slide != nullptr) slide->setHidden(false);
+    if (slide == nullptr) return;
+    slide->setHidden(false);
+    // Shown again, a slide whose capture flag is on is drawn through a capture
+    // of its new look; the old look's copy is never captured again.
+    captures->retake(slide->getProjectionSlide());
 }
 
 void VXTransitionEffector::forgetToSlide() {

@@ -49,7 +49,7 @@ public:
     void preparePostEffectAnimation(int transitionType);
 
     // The two looks give up their captures (the cells keep theirs) and the
-    // given slide is shown again.
+    // given slide is shown again, captured again when its capture flag is on.
     virtual void updateToSlideInfo(VXBeamedSlide* slide);
     // The new-look slide is going away or was handed back: nothing touches it any more.
     void forgetToSlide();

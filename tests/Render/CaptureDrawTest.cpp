@@ -1,16 +1,18 @@
 // Slide subtrees captured into render targets through the renderer and read
 // back from the frame: a captured slide shows its subtree with the same pixels,
-// targets shared by two containers and deleted at the last release, stop, the
-// finalize of a lost context, a re-created context, a capture taken in the
-// frame that first draws its pictures, captures taken again after every loss
-// of the targets while the flag is on, 3D scenes drawn through their target
-// every frame, and steady frames that allocate nothing.
+// targets shared by two containers and deleted at the last release, stop, a
+// hidden slide's capture waiting until it shows, the finalize of a lost
+// context, a re-created context, a capture taken in the frame that first draws
+// its pictures, captures taken again after every loss of the targets while the
+// flag is on, 3D scenes drawn through their target every frame, and steady
+// frames that allocate nothing.
 #include <GLES2/gl2.h>
 #include <android/log.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "DrawTestSupport.h"
 #include "Model/VX3DScene.h"
@@ -369,6 +371,51 @@ TEST_F(CaptureDrawTest, StopShowsTheSubtreeDirectlyAndDropsAWaitingCapture) {
     captures()->start(node(captured));
     captures()->stop(node(captured));
     EXPECT_TRUE(captures()->getStartQueue().empty());
+    drawFrame();
+    EXPECT_FALSE(node(captured)->isRenderTarget());
+    EXPECT_TRUE(captures()->getCaptures().empty());
+}
+
+TEST_F(CaptureDrawTest, AHiddenSlidesCaptureWaitsUntilItShows) {
+    // Captured while hidden, the slide would draw nothing into its target and
+    // show that empty target once shown.
+    VXBeamedSlide* captured = capturedTree();
+    drawFrame();
+    const VorlexaTest::RgbaImage direct = context().readPixels();
+    struct Row {
+        const char* proves;
+        bool capturedBefore;
+    };
+    const Row rows[] = {
+        {"asked for while hidden", false},
+        {"asked for again while hidden: the capture it holds stays until then", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.proves);
+        VXCaptureData* before = row.capturedBefore ? takeCapture(captured) : nullptr;
+        captured->setHidden(true);
+        drawFrame();
+        captures()->start(node(captured));
+        for (int frame = 0; frame < 2; ++frame) {
+            drawFrame();
+            EXPECT_EQ(before, captureOf(captured));
+            EXPECT_EQ(std::vector<VXProjectionSlide*>({node(captured)}), captures()->getStartQueue());
+        }
+        captured->setHidden(false);
+        drawFrame();
+        ASSERT_TRUE(node(captured)->isRenderTarget());
+        EXPECT_TRUE(captures()->getStartQueue().empty());
+        EXPECT_TRUE(samePixels(direct, context().readPixels(), kCaptured));
+        captures()->stop(node(captured));
+    }
+
+    // Stopped while it waits, nothing is captured when it shows.
+    captured->setHidden(true);
+    drawFrame();
+    captures()->start(node(captured));
+    drawFrame();
+    captures()->stop(node(captured));
+    captured->setHidden(false);
     drawFrame();
     EXPECT_FALSE(node(captured)->isRenderTarget());
     EXPECT_TRUE(captures()->getCaptures().empty());

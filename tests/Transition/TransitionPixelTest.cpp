@@ -1,14 +1,20 @@
 // Transitions read back from the drawn frame: the old look is red with a blue
 // top half, the new look green; both are captured when the frame attaches the
 // transition, and the cells show the captures. The first frame shows the old
-// look, the last one the new look.
+// look, the last one the new look; a slide drawn through its own capture is
+// captured from its new look for the cells and again when it shows.
 #include <gtest/gtest.h>
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "Render/VXCaptureData.h"
+#include "Render/VXSlideCapture.h"
 #include "Slide/VXFrameTestSupport.h"
+#include "Slide/VXSlideTextureContainer.h"
 #include "Transition/VXTransitionAnimation.h"
 #include "Transition/VXTransitionEffector.h"
 
@@ -93,6 +99,15 @@ protected:
         expectRgb(20, 48, kBackground);
         if (HasFailure()) writeFrame(std::string("-") + when);
     }
+    // Half a slide to the left: the old look spans x 0..80, the new one 80..160.
+    void expectHalfWayLeft(const char* when) {
+        SCOPED_TRACE(when);
+        expectRgb(10, 30, kOldTop);
+        expectRgb(70, 60, kOldBottom);
+        expectRgb(90, 30, kNew);
+        expectRgb(150, 60, kNew);
+        if (HasFailure()) writeFrame(std::string("-") + when);
+    }
     void expectNewLook(const char* when) {
         SCOPED_TRACE(when);
         for (int x : {44, 80, 116}) {
@@ -132,15 +147,7 @@ TEST_F(TransitionPixels, SlideMovesTheOldLookOutLeftAndTheNewInFromTheRight) {
     start(VXTransitionAnimation::TRANSITION_SLIDE, 1000, VXTransitionAnimation::DIRECTION_LEFT);
     expectOldLook("start");
     drawAfter(500);
-    {
-        SCOPED_TRACE("middle: half a slide to the left");
-        // The old look spans x 0..80, the new one 80..160.
-        expectRgb(10, 30, kOldTop);
-        expectRgb(70, 60, kOldBottom);
-        expectRgb(90, 30, kNew);
-        expectRgb(150, 60, kNew);
-        if (HasFailure()) writeFrame("-middle");
-    }
+    expectHalfWayLeft("middle");
     drawAfter(500);
     expectNewLook("end");
     drawAfter(16);
@@ -204,4 +211,51 @@ TEST_F(TransitionPixels, FlipShowsBothLooksEdgeOnHalfWay) {
     }
     drawAfter(500);
     expectNewLook("end");
+}
+
+TEST_F(TransitionPixels, ACapturedSlideMovesToItsNewLookAndIsCapturedFromItAgainAtTheEnd) {
+    // The slide is drawn through its capture, a snapshot of the old look, when
+    // the transition and the new look arrive.
+    slide->setCapture(true);
+    advance(16);
+    commitAndDraw();
+    VXProjectionSlide* node = drawn(slide)->getProjectionSlide();
+    ASSERT_TRUE(node->isRenderTarget());
+    expectOldLook("captured");
+    const VXSlideCapture* captures = VXSlideCapture::getInstance();
+
+    start(VXTransitionAnimation::TRANSITION_SLIDE, 1000, VXTransitionAnimation::DIRECTION_LEFT);
+    VXTransitionAnimation* transition = static_cast<VXTransitionAnimation*>(drawn(slide)->getAnimation());
+    VXProjectionSlide* copy = transition->getFromSlide()->getProjectionSlide();
+    EXPECT_TRUE(transition->getFromSlide()->getCapture()) << "the old look is a copy of the flagged slide";
+    expectOldLook("start");
+    drawAfter(500);
+    expectHalfWayLeft("captured, middle: the new look comes in, not the old capture");
+    EXPECT_FALSE(node->isRenderTarget()) << "hidden, the slide holds no capture";
+    // The old look's copy carries the flag too, and never a capture of its own.
+    const std::vector<VXProjectionSlide*>& queue = captures->getStartQueue();
+    EXPECT_FALSE(copy->isRenderTarget());
+    EXPECT_EQ(queue.end(), std::find(queue.begin(), queue.end(), copy));
+
+    // The frame of the end shows the slide again, captured from its new look.
+    drawAfter(500);
+    ASSERT_EQ(nullptr, drawn(slide)->getAnimation());
+    EXPECT_FALSE(copy->isRenderTarget());
+    EXPECT_EQ(queue.end(), std::find(queue.begin(), queue.end(), copy));
+    ASSERT_TRUE(node->isRenderTarget());
+    EXPECT_EQ(node, node->getTextureContainer()->getCaptureTexture()->getOwner());
+    drawAfter(16);
+    expectNewLook("after: through its new capture");
+    ASSERT_TRUE(node->isRenderTarget());
+    EXPECT_TRUE(captures->getStartQueue().empty());
+    const std::vector<VXProjectionSlide*> referenced = {node};
+    EXPECT_EQ(referenced, captures->getReferencedSlides()) << "the cells and the copy let theirs go";
+    EXPECT_EQ(1u, captures->getCaptures().size());
+
+    // Captured again, it is a snapshot again.
+    slide->setBgColor(kRed);
+    slide->setImplicitAnimation(VXPropertyAnimation::BG_COLOR, 0, 0, 1, 0, 0);
+    advance(16);
+    commitAndDraw();
+    expectNewLook("a snapshot");
 }
