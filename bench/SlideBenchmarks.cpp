@@ -113,9 +113,9 @@ BENCHMARK(BM_ResolveChangedSlides)->Unit(benchmark::kMillisecond);
 // nothing there keep the figure to the queue itself; one in eight carries a
 // priority other than 1, so the sort has work to do.
 void BM_MessagePostSwapHandle(benchmark::State& state) {
-    const int count = 100000;
+    constexpr int count = 100000;
     VXMessageHandler* handler = VXMessageHandler::getInstance();
-    auto batch = [handler, count] {
+    auto batch = [handler] {
         for (int i = 0; i < count; ++i) {
             const int code = (i & 7) == 0 ? SM_STOP_ANIMATION : (i & 7) == 1 ? SM_SET_ROTATION_FROM : SM_SET_HIDDEN;
             VXMessage message(nullptr, code, 0, i);

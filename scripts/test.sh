@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the release-with-assertions build,
-# then the AddressSanitizer + UndefinedBehaviorSanitizer build, then the
-# ThreadSanitizer stress tests.
+# the same with clang, then the AddressSanitizer + UndefinedBehaviorSanitizer
+# build, then the ThreadSanitizer stress tests, then the ARMv7 cross-build
+# and its tests under emulation.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -18,7 +19,24 @@ build_and_test() {
   (cd "$dir" && ctest --output-on-failure --timeout 600 -j "$jobs" $filter)
 }
 
+# --- clang: the whole build and suite with the device's compiler. ---
+clang_build_and_test() {
+  build_and_test clang "" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+}
+# --- end clang ---
+
+# --- ARMv7: the library and every test that needs neither a GL context nor a
+# JVM, cross-built (32-bit pointers, long and time_t) and run case by case
+# under qemu as a Cortex-A7 (see cmake/armv7-linux-gnueabihf.cmake). The export
+# list test reads the ARM library with the cross toolchain's nm. ---
+armv7_build_and_test() {
+  build_and_test armv7 "" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/armv7-linux-gnueabihf.cmake"
+}
+# --- end ARMv7 ---
+
 build_and_test release ""
+clang_build_and_test
 build_and_test asan "" -DVX_SANITIZE=ON
 build_and_test tsan "-R Stress" -DVX_TSAN=ON
+armv7_build_and_test
 echo "All tests passed."

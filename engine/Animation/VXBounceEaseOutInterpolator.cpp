@@ -18,8 +18,11 @@ float VXBounceEaseOutInterpolator::easeOut(float x) {
         x -= 2.25f / 2.75f;
         return 7.5625f * x * x + 0.9375f;
     }
-    x -= 2.625f / 2.75f;
-    return 7.5625f * x * x + 0.984375f;
+    // The last arc, 7.5625 (x - 2.625 / 2.75)^2 + 0.984375, written around
+    // its end u = 1 - x, so that it lands on exactly 1 at x = 1 whatever the
+    // precision of the intermediate values.
+    const float u = 1.0f - x;
+    return 1.0f - u * (0.6875f - 7.5625f * u);
 }
 
 }  // namespace VorlexaAnimation

@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "Animation/VXAnimationSet.h"
@@ -341,7 +342,10 @@ int VXTransitionEffector::directionIndex() const {
 }
 
 void VXTransitionEffector::setStagger(int duration, float stepFactor, int stepCount) {
-    mStepOffset = static_cast<int>(static_cast<float>(duration) * stepFactor);
+    // Rounded, not truncated: a factor such as 0.03 has no exact float, and
+    // where the product is kept wider than a float (x87), 1000 x 0.03f is
+    // 29.9999993, which would truncate to 29.
+    mStepOffset = static_cast<int>(std::lround(static_cast<float>(duration) * stepFactor));
     mCellDuration = duration - stepCount * mStepOffset;
 }
 

@@ -122,8 +122,8 @@ protected:
     static void addFromDepthAnimation(VXAnimationSet* set);
     static void addToDepthAnimation(VXAnimationSet* set);
 
-    // Staggered cells: the start step is the duration times the factor,
-    // truncated; each cell runs for the duration less stepCount steps.
+    // Staggered cells: the start step is the duration times the factor, to
+    // the nearest millisecond; each cell runs for the duration less stepCount steps.
     void setStagger(int duration, float stepFactor, int stepCount);
     // The direction read as an index 0..3: a value outside is clamped to the table.
     int directionIndex() const;

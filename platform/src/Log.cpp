@@ -62,8 +62,10 @@ extern "C" int __android_log_vprint(int prio, const char* tag, const char* fmt, 
     if (!s.echo.load(std::memory_order_relaxed) && !s.capturing.load(std::memory_order_acquire)) {
         return 1;
     }
-    char buffer[1024];
-    std::vsnprintf(buffer, sizeof buffer, fmt ? fmt : "", ap);
+    char buffer[1024] = "";
+    if (fmt != nullptr) {
+        std::vsnprintf(buffer, sizeof buffer, fmt, ap);
+    }
     return __android_log_write(prio, tag, buffer);
 }
 

@@ -178,7 +178,9 @@ const char* const kPlainFunctions[] = {
 // The defined dynamic symbols of the library, or an empty set when nm could not run.
 std::set<std::string> definedDynamicSymbols(const std::string& library) {
     std::set<std::string> symbols;
-    const std::string command = "nm -D --defined-only --format=posix '" + library + "' 2>/dev/null";
+    // The build's own nm: the cross toolchain's reads the ARMv7 library.
+    const std::string command =
+        std::string(VX_NM) + " -D --defined-only --format=posix '" + library + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return symbols;
     char line[1024];

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <vector>
 
 #include "Slide/VXProjectionSlide.h"
 #include "Transition/VXTransitionDelayTable.h"
@@ -15,7 +16,27 @@ using namespace TransitionTest;
 
 namespace {
 
-class TransitionGridTest : public AttachedTransition {};
+// The stagger an effector takes from its duration: the step and each cell's run.
+struct StaggerRow {
+    const char* name;
+    int type;
+    int step;
+    int cellDuration;
+    unsigned int duration = 1000;
+};
+
+class TransitionGridTest : public AttachedTransition {
+protected:
+    void expectStaggers(const std::vector<StaggerRow>& rows) {
+        for (const StaggerRow& row : rows) {
+            SCOPED_TRACE(row.name);
+            VXTransitionEffector* effector = attach(row.type, 0, VXRect(0, 0, 400, 300), row.duration);
+            ASSERT_NE(nullptr, effector);
+            EXPECT_EQ(row.step, effector->getStepOffset());
+            EXPECT_EQ(row.cellDuration, effector->getCellDuration());
+        }
+    }
+};
 
 size_t indexIn(const std::vector<VXBaseSlide*>& list, const VXBaseSlide* slide) {
     for (size_t i = 0; i < list.size(); ++i) {
@@ -279,13 +300,7 @@ TEST_F(TransitionGridTest, TransitionsPreparedInOneSecondDrawTheSameRandomNumber
 }
 
 TEST_F(TransitionGridTest, StaggeredCellsStepAndLastOfOneSecondTransition) {
-    struct Row {
-        const char* name;
-        int type;
-        int step;
-        int cellDuration;
-    };
-    const Row rows[] = {
+    expectStaggers({
         {"curtain", VXTransitionAnimation::TRANSITION_CURTAIN, 30, 550},
         {"domino flip", VXTransitionAnimation::TRANSITION_DOMINO_FLIP, 20, 520},
         {"side window", VXTransitionAnimation::TRANSITION_SIDE_WINDOW, 100, 900},
@@ -295,14 +310,20 @@ TEST_F(TransitionGridTest, StaggeredCellsStepAndLastOfOneSecondTransition) {
         {"tornado", VXTransitionAnimation::TRANSITION_TORNADO, 50, 550},
         {"blind is not staggered", VXTransitionAnimation::TRANSITION_BLIND, 0, 0},
         {"flip is not staggered", VXTransitionAnimation::TRANSITION_FLIP, 0, 0},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        VXTransitionEffector* effector = attach(row.type);
-        ASSERT_NE(nullptr, effector);
-        EXPECT_EQ(row.step, effector->getStepOffset());
-        EXPECT_EQ(row.cellDuration, effector->getCellDuration());
-    }
+    });
+}
+
+// The step is a count of milliseconds, rounded to the nearest one and never
+// truncated: truncation loses a whole millisecond wherever the float product
+// falls just short of the decimal one (1000 x 0.03f held wider than a float).
+TEST_F(TransitionGridTest, StepsOfOtherDurationsAreTheNearestWholeMillisecond) {
+    expectStaggers({
+        {"curtain, 29.97 up", VXTransitionAnimation::TRANSITION_CURTAIN, 30, 999 - 15 * 30, 999},
+        {"curtain, 30.3 down", VXTransitionAnimation::TRANSITION_CURTAIN, 30, 1010 - 15 * 30, 1010},
+        {"domino flip, 19.98 up", VXTransitionAnimation::TRANSITION_DOMINO_FLIP, 20, 999 - 24 * 20, 999},
+        {"side window, 99.9 up", VXTransitionAnimation::TRANSITION_SIDE_WINDOW, 100, 999 - 100, 999},
+        {"snail, 50.5 away from zero", VXTransitionAnimation::TRANSITION_SNAIL, 51, 1010 - 9 * 51, 1010},
+    });
 }
 
 TEST_F(TransitionGridTest, CellSetsStartAndEndWhereTheirIndexOrDelayPutsThem) {
