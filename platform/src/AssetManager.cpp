@@ -185,8 +185,9 @@ extern "C" AAssetManager* AAssetManager_fromJava(JNIEnv* env, jobject assetManag
     return managerFor(root);
 }
 
-extern "C" AAsset* AAssetManager_open(AAssetManager* mgr, const char* filename, int mode) {
-    (void)mode;  // advisory on Android too; every asset is read whole
+namespace {
+
+AAsset* openAsset(AAssetManager* mgr, const char* filename) {
     if (mgr == nullptr || !acceptableName(filename)) return nullptr;
     std::string path = mgr->root;
     if (path.back() != '/') path += '/';
@@ -208,6 +209,18 @@ extern "C" AAsset* AAssetManager_open(AAssetManager* mgr, const char* filename, 
     }
     close(located);
     return asset;
+}
+
+}  // namespace
+
+extern "C" AAsset* AAssetManager_open(AAssetManager* mgr, const char* filename, int mode) {
+    (void)mode;  // advisory on Android too; every asset is read whole
+    // A C interface: running out of memory for a path is no asset, not a throw.
+    try {
+        return openAsset(mgr, filename);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 extern "C" int AAsset_read(AAsset* asset, void* buf, size_t count) {
