@@ -63,7 +63,8 @@ extern "C" int __android_log_vprint(int prio, const char* tag, const char* fmt, 
         return 1;
     }
     char buffer[1024];
-    std::vsnprintf(buffer, sizeof buffer, fmt ? fmt : "", ap);
+    buffer[0] = '\0';
+    if (fmt != nullptr) std::vsnprintf(buffer, sizeof buffer, fmt, ap);
     return __android_log_write(prio, tag, buffer);
 }
 
