@@ -39,4 +39,14 @@ clang_build_and_test
 build_and_test asan "" -DVX_SANITIZE=ON
 build_and_test tsan "-R Stress" -DVX_TSAN=ON
 armv7_build_and_test
+
+# The fuzz targets of fuzz/ (clang, libFuzzer with ASan and UBSan): only they
+# are built, and each runs a few seconds over the committed seed corpus.
+echo "=== fuzz build ==="
+cmake -S "$root" -B "$root/build/fuzz" -DVX_WERROR=ON -DVX_FUZZ=ON -DVX_BUILD_TESTS=OFF \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$root/build/fuzz" -j "$jobs" --target vxfuzz
+echo "=== fuzz tests ==="
+(cd "$root/build/fuzz" && ctest --output-on-failure --timeout 600 -j "$jobs")
+
 echo "All tests passed."

@@ -141,7 +141,16 @@ private:
         if (pointer == getPtr()) {
             return;
         }
-        assignBlock(new RefCnt(pointer));
+        // Without memory for the block the object would be lost: it is deleted
+        // (as std::shared_ptr does), and the handle keeps what it held.
+        RefCnt* block = nullptr;
+        try {
+            block = new RefCnt(pointer);
+        } catch (...) {
+            delete pointer;
+            throw;
+        }
+        assignBlock(block);
     }
 
     IRefCnt<T>* mRefCnt;

@@ -2,6 +2,7 @@
 
 #include <android/log.h>
 
+#include <cstdint>
 #include <new>
 
 namespace VorlexaAnimation {
@@ -23,16 +24,19 @@ VXJniStringArray::VXJniStringArray(JNIEnv* env, jobjectArray array, jint count, 
     const jsize n = count < length ? count : length;
     if (n == 0) return;
     // Two passes: the lengths first, so that every copy goes into one buffer.
-    size_t total = 0;
+    // One string may fill many entries: the sum is taken in 64 bits, and a sum
+    // that no buffer of this process can hold is no memory.
+    uint64_t sum = 0;
     for (jsize i = 0; i < n; ++i) {
         jstring text = static_cast<jstring>(env->GetObjectArrayElement(array, i));
         if (text != nullptr) {
-            total += static_cast<size_t>(env->GetStringUTFLength(text)) + 1;
+            sum += static_cast<uint64_t>(env->GetStringUTFLength(text)) + 1;
             env->DeleteLocalRef(text);
         }
     }
+    const size_t total = sum <= SIZE_MAX ? static_cast<size_t>(sum) : 0;
     mEntries.reset(new (std::nothrow) const char*[static_cast<size_t>(n)]);
-    mText.reset(new (std::nothrow) char[total == 0 ? 1 : total]);
+    if (sum <= SIZE_MAX) mText.reset(new (std::nothrow) char[total == 0 ? 1 : total]);
     if (!mEntries || !mText) {
         __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "%s : no memory for %d names !!!", caller,
                             static_cast<int>(n));

@@ -714,6 +714,8 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
     if (slide == nullptr) return;
     VXProjectionSlide* node = renderNodeOf(slide, caller);
     if (node == nullptr) return;
+    // Bounded before any name is read.
+    if (!VXParticleEffectArrays::checkEmitterCount(n)) return;
     VXParticleEffect* effect = nullptr;
     {
         // Whole arrays: the effect's own check compares every length with what n needs.

@@ -4,28 +4,28 @@
 
 namespace VorlexaAnimation {
 
-namespace {
-
-uint32_t littleEndian32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
-
-float floatFromBits(uint32_t bits) {
-    float value;
-    std::memcpy(&value, &bits, sizeof(value));
-    return value;
-}
-
-}  // namespace
-
 VXModelFileReader::VXModelFileReader(const char* buffer, size_t length)
     : mBuffer(reinterpret_cast<const unsigned char*>(buffer)),
       mLength(buffer != nullptr ? length : 0),
       mCursor(0),
       mFailed(buffer == nullptr) {}
 
-const unsigned char* VXModelFileReader::take(size_t length) {
+int32_t VXModelFileReader::int32At(const unsigned char* p) {
+    const uint32_t bits = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                          (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<int32_t>(bits);
+}
+
+float VXModelFileReader::floatAt(const unsigned char* p) {
+    const uint32_t bits = static_cast<uint32_t>(int32At(p));
+    float value;
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
+}
+
+uint16_t VXModelFileReader::uint16At(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+const unsigned char* VXModelFileReader::readBytes(size_t length) {
     if (mFailed || length > mLength - mCursor) {
         fail();
         return nullptr;
@@ -42,55 +42,33 @@ bool VXModelFileReader::fits(int64_t count, size_t recordSize) const {
 }
 
 bool VXModelFileReader::read(void* destination, size_t length) {
-    const unsigned char* p = take(length);
+    const unsigned char* p = readBytes(length);
     if (p == nullptr) return false;
     if (length > 0) std::memcpy(destination, p, length);
     return true;
 }
 
 bool VXModelFileReader::readInt(int32_t* value) {
-    const unsigned char* p = take(4);
+    const unsigned char* p = readBytes(4);
     if (p == nullptr) return false;
-    *value = static_cast<int32_t>(littleEndian32(p));
+    *value = int32At(p);
     return true;
 }
 
-bool VXModelFileReader::readFloat(float* value) {
-    const unsigned char* p = take(4);
+bool VXModelFileReader::readString(const char** text, size_t* length) {
+    int32_t count = 0;
+    if (!readInt(&count)) return false;
+    if (count < 0) return fail();
+    const unsigned char* p = readBytes(static_cast<size_t>(count));
     if (p == nullptr) return false;
-    *value = floatFromBits(littleEndian32(p));
-    return true;
-}
-
-bool VXModelFileReader::readString(std::string* value) {
-    int32_t length = 0;
-    if (!readInt(&length)) return false;
-    if (length < 0) return fail();
-    const unsigned char* p = take(static_cast<size_t>(length));
-    if (p == nullptr) return false;
-    value->assign(reinterpret_cast<const char*>(p), static_cast<size_t>(length));
+    *text = reinterpret_cast<const char*>(p);
+    *length = static_cast<size_t>(count);
     return true;
 }
 
 bool VXModelFileReader::fail() {
     mFailed = true;
     return false;
-}
-
-bool VXModelFileReader::readFloats(float* values, size_t count) {
-    if (mFailed || count > (mLength - mCursor) / 4) return fail();
-    const unsigned char* p = take(count * 4);
-    for (size_t i = 0; i < count; ++i) values[i] = floatFromBits(littleEndian32(p + 4 * i));
-    return true;
-}
-
-bool VXModelFileReader::readUInt16s(uint16_t* values, size_t count) {
-    if (mFailed || count > (mLength - mCursor) / 2) return fail();
-    const unsigned char* p = take(count * 2);
-    for (size_t i = 0; i < count; ++i) {
-        values[i] = static_cast<uint16_t>(p[2 * i] | (p[2 * i + 1] << 8));
-    }
-    return true;
 }
 
 }  // namespace VorlexaAnimation

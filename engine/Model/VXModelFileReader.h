@@ -3,23 +3,22 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 namespace VorlexaAnimation {
 
 // A bounded little-endian reader over one model file in memory. Every read is
 // checked against what remains: a read that does not fit fails, reads nothing
-// and leaves the reader failed, so every later read fails too.
+// and leaves the reader failed, so every later read fails too. Views into the
+// file's bytes stay valid while the buffer does; nothing is copied or made.
 class VXModelFileReader {
 public:
     VXModelFileReader(const char* buffer, size_t length);
 
     bool readInt(int32_t* value);
-    bool readFloat(float* value);
-    // An int32 byte count, then that many bytes; a negative count fails.
-    bool readString(std::string* value);
-    bool readFloats(float* values, size_t count);
-    bool readUInt16s(uint16_t* values, size_t count);
+    // The next length bytes, advancing past them; null when they do not remain.
+    const unsigned char* readBytes(size_t length);
+    // An int32 byte count, then that many bytes, as a view; a negative count fails.
+    bool readString(const char** text, size_t* length);
     // Copies length bytes and advances past them.
     bool read(void* destination, size_t length);
 
@@ -29,9 +28,12 @@ public:
     size_t getCursor() const { return mCursor; }
     bool hasFailed() const { return mFailed; }
 
+    // The little-endian values stored at p.
+    static int32_t int32At(const unsigned char* p);
+    static float floatAt(const unsigned char* p);
+    static uint16_t uint16At(const unsigned char* p);
+
 private:
-    // Null, with the reader failed, when length bytes do not remain.
-    const unsigned char* take(size_t length);
     // Marks the reader failed; returns false.
     bool fail();
 

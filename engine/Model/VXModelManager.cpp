@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "BaseType/VXMutex.h"
 #include "Model/VXFaceBuffer.h"
@@ -38,9 +41,235 @@ const size_t kMinMeshBytes = 20;
 const size_t kMinFaceGroupBytes = 8;
 const size_t kVertexBytes = 32;
 const size_t kTriangleBytes = 6;
+const size_t kMatrixBytes = 64;
 const size_t kMinNodeBytes = 76;
 
 bool holdsNul(const std::string& name) { return name.find('\0') != std::string::npos; }
+
+std::string textOf(const char* text, size_t length) { return length > 0 ? std::string(text, length) : std::string(); }
+
+// Reading a model file is one walk over its records, in file order, that checks
+// every count, length and index against what remains and against the lists
+// read so far, and hands each record to a sink. The check's sink keeps nothing,
+// so a file is shown whole before the builder's sink makes anything of it: a
+// file that claims more than it holds is refused without one allocation, and
+// the builder allocates only for records that are there.
+
+template <typename Sink>
+bool walkNode(VXModelFileReader& reader, Sink& sink, int32_t meshCount, int depth) {
+    if (depth > VXModelManager::kMaxNodeDepth) return false;
+    const char* name = nullptr;
+    size_t nameLength = 0;
+    int32_t meshIndex = 0;
+    int32_t childCount = 0;
+    if (!reader.readString(&name, &nameLength)) return false;
+    const unsigned char* matrix = reader.readBytes(kMatrixBytes);
+    if (matrix == nullptr || !reader.readInt(&meshIndex) || !reader.readInt(&childCount)) return false;
+    if (meshIndex < -1 || meshIndex >= meshCount) return false;
+    if (!reader.fits(childCount, kMinNodeBytes)) return false;
+    if (!sink.beginNode(name, nameLength, matrix, meshIndex)) return false;
+    for (int32_t i = 0; i < childCount; ++i) {
+        if (!walkNode(reader, sink, meshCount, depth + 1)) return false;
+    }
+    sink.endNode();
+    return true;
+}
+
+template <typename Sink>
+bool walkMesh(VXModelFileReader& reader, Sink& sink, int32_t materialCount) {
+    const char* name = nullptr;
+    size_t nameLength = 0;
+    int32_t vertexCount = 0;
+    int32_t groupCount = 0;
+    int32_t stride = 0;
+    int32_t indexSize = 0;
+    if (!reader.readString(&name, &nameLength) || !reader.readInt(&vertexCount) || !reader.readInt(&groupCount) ||
+        !reader.readInt(&stride) || !reader.readInt(&indexSize)) {
+        return false;
+    }
+    if (stride != kVertexStride || indexSize != kIndexSize) return false;
+    if (!reader.fits(vertexCount, kVertexBytes) || !reader.fits(groupCount, kMinFaceGroupBytes) ||
+        static_cast<uint64_t>(vertexCount) * kVertexBytes + static_cast<uint64_t>(groupCount) * kMinFaceGroupBytes >
+            reader.getRemaining()) {
+        return false;
+    }
+    const unsigned char* vertices = reader.readBytes(static_cast<size_t>(vertexCount) * kVertexBytes);
+    if (vertices == nullptr || !sink.beginMesh(name, nameLength, vertexCount, vertices)) return false;
+    for (int32_t g = 0; g < groupCount; ++g) {
+        int32_t materialIndex = 0;
+        int32_t triangleCount = 0;
+        if (!reader.readInt(&materialIndex) || !reader.readInt(&triangleCount)) return false;
+        if (materialIndex < 0 || materialIndex >= materialCount) return false;
+        if (!reader.fits(triangleCount, kTriangleBytes)) return false;
+        const size_t indexCount = 3 * static_cast<size_t>(triangleCount);
+        const unsigned char* indices = reader.readBytes(2 * indexCount);
+        if (indices == nullptr) return false;
+        // An index past the vertex arrays would make the draw read beyond them.
+        for (size_t i = 0; i < indexCount; ++i) {
+            if (VXModelFileReader::uint16At(indices + 2 * i) >= vertexCount) return false;
+        }
+        if (!sink.faceGroup(materialIndex, triangleCount, indices)) return false;
+    }
+    return sink.endMesh();
+}
+
+template <typename Sink>
+bool walkModelFile(const char* buffer, size_t length, Sink& sink) {
+    VXModelFileReader reader(buffer, length);
+    int32_t reserved = 0;
+    int32_t materialCount = 0;
+    int32_t meshCount = 0;
+    if (!reader.readInt(&reserved) || !reader.readInt(&materialCount) || !reader.readInt(&meshCount)) return false;
+    if (!reader.fits(materialCount, kMinMaterialBytes) || !reader.fits(meshCount, kMinMeshBytes) ||
+        static_cast<uint64_t>(materialCount) * kMinMaterialBytes + static_cast<uint64_t>(meshCount) * kMinMeshBytes +
+                4 > reader.getRemaining()) {
+        return false;
+    }
+    if (!sink.materials(materialCount)) return false;
+    for (int32_t i = 0; i < materialCount; ++i) {
+        int32_t type = 0;
+        if (!reader.readInt(&type)) return false;
+        const char* textureName = nullptr;
+        size_t nameLength = 0;
+        const unsigned char* rgba = nullptr;
+        if (type == VXMaterial::VX_MATERIAL_TEXTURE) {
+            if (!reader.readString(&textureName, &nameLength)) return false;
+        } else if (type == VXMaterial::VX_MATERIAL_COLOR) {
+            rgba = reader.readBytes(16);
+            if (rgba == nullptr) return false;
+        }
+        if (!sink.material(type, rgba, textureName, nameLength)) return false;
+    }
+    if (!sink.meshes(meshCount)) return false;
+    for (int32_t i = 0; i < meshCount; ++i) {
+        if (!walkMesh(reader, sink, materialCount)) return false;
+    }
+    int32_t childCount = 0;
+    if (!reader.readInt(&childCount) || !reader.fits(childCount, kMinNodeBytes)) return false;
+    for (int32_t i = 0; i < childCount; ++i) {
+        if (!walkNode(reader, sink, meshCount, 1)) return false;
+    }
+    return true;
+}
+
+// The check: takes every record and keeps nothing.
+struct ModelFileCheck {
+    bool materials(int32_t) { return true; }
+    bool material(int32_t, const unsigned char*, const char*, size_t) { return true; }
+    bool meshes(int32_t) { return true; }
+    bool beginMesh(const char*, size_t, int32_t, const unsigned char*) { return true; }
+    bool faceGroup(int32_t, int32_t, const unsigned char*) { return true; }
+    bool endMesh() { return true; }
+    bool beginNode(const char*, size_t, const unsigned char*, int32_t) { return true; }
+    void endNode() {}
+};
+
+// Makes the model of a file the check has taken: the counts it reserves for are
+// records the file holds. False when a nothrow allocation fails.
+class ModelBuilder {
+public:
+    explicit ModelBuilder(const std::string& name) : mRoot(new VXModelNode()) {
+        mRoot->setId(name);
+        mPath[0] = mRoot.get();
+    }
+
+    bool materials(int32_t count) {
+        mMaterials.reserve(static_cast<size_t>(count));
+        return true;
+    }
+
+    bool material(int32_t type, const unsigned char* rgba, const char* textureName, size_t nameLength) {
+        VXSharedPtr<VXMaterial> material(new VXMaterial());
+        if (type == VXMaterial::VX_MATERIAL_TEXTURE) {
+            material->setType(VXMaterial::VX_MATERIAL_TEXTURE);
+            mTextureNames.emplace_back(mMaterials.size(), textOf(textureName, nameLength));
+        } else if (type == VXMaterial::VX_MATERIAL_COLOR) {
+            *static_cast<VXColor*>(material.getPtr()) =
+                VXColor(VXModelFileReader::floatAt(rgba), VXModelFileReader::floatAt(rgba + 4),
+                        VXModelFileReader::floatAt(rgba + 8), VXModelFileReader::floatAt(rgba + 12));
+        }
+        mMaterials.push_back(material);
+        return true;
+    }
+
+    bool meshes(int32_t count) {
+        mMeshes.reserve(static_cast<size_t>(count));
+        return true;
+    }
+
+    // The three vertex arrays lie one after the other: positions, normals, texture coordinates.
+    bool beginMesh(const char* name, size_t nameLength, int32_t vertexCount, const unsigned char* vertices) {
+        mMesh.reset(new VXRigidMesh());
+        mMesh->setName(textOf(name, nameLength));
+        if (!mMesh->allocateVertices(vertexCount)) return false;
+        const size_t n = static_cast<size_t>(vertexCount);
+        const unsigned char* normals = vertices + 12 * n;
+        const unsigned char* texcoords = vertices + 24 * n;
+        for (size_t v = 0; v < n; ++v) {
+            mMesh->getPositions()[v] = VXVector3(VXModelFileReader::floatAt(vertices + 12 * v),
+                                                 VXModelFileReader::floatAt(vertices + 12 * v + 4),
+                                                 VXModelFileReader::floatAt(vertices + 12 * v + 8));
+            mMesh->getNormals()[v] = VXVector3(VXModelFileReader::floatAt(normals + 12 * v),
+                                               VXModelFileReader::floatAt(normals + 12 * v + 4),
+                                               VXModelFileReader::floatAt(normals + 12 * v + 8));
+            mMesh->getTexcoords()[v] = VXVector2(VXModelFileReader::floatAt(texcoords + 8 * v),
+                                                 VXModelFileReader::floatAt(texcoords + 8 * v + 4));
+        }
+        return true;
+    }
+
+    bool faceGroup(int32_t materialIndex, int32_t triangleCount, const unsigned char* indices) {
+        std::unique_ptr<VXFaceBuffer> group(new VXFaceBuffer());
+        const size_t indexCount = 3 * static_cast<size_t>(triangleCount);
+        if (indexCount > 0) {
+            group->mIndices = new (std::nothrow) uint16_t[indexCount];
+            if (group->mIndices == nullptr) return false;
+            for (size_t i = 0; i < indexCount; ++i) group->mIndices[i] = VXModelFileReader::uint16At(indices + 2 * i);
+        }
+        group->mTriangleCount = triangleCount;
+        // Listed by the mesh the first time it uses the index.
+        group->mMaterial = mMesh->addMaterial(mMaterials[static_cast<size_t>(materialIndex)]);
+        mMesh->addFaceBuffer(group.get());
+        group.release();
+        return true;
+    }
+
+    bool endMesh() {
+        mMeshes.push_back(VXSharedPtr<VXMesh>(mMesh.release()));
+        return true;
+    }
+
+    // A node without a mesh still places its children: it is a drawable node with no meshes.
+    bool beginNode(const char* name, size_t nameLength, const unsigned char* matrix, int32_t meshIndex) {
+        std::unique_ptr<VXStaticModelNode> node(new VXStaticModelNode());
+        node->setId(textOf(name, nameLength));
+        if (meshIndex >= 0) node->addMesh(mMeshes[static_cast<size_t>(meshIndex)]);
+        VXMatrix local;
+        for (size_t i = 0; i < 16; ++i) local.m[i] = VXModelFileReader::floatAt(matrix + 4 * i);
+        node->setLocalTransform(local);
+        // Attached at once, so a failure further down frees it with the rest of the tree.
+        if (!mPath[mDepth]->addChild(node.get())) return false;
+        mPath[++mDepth] = node.release();
+        return true;
+    }
+
+    void endNode() { --mDepth; }
+
+    const std::vector<VXSharedPtr<VXMaterial>>& getMaterials() const { return mMaterials; }
+    // The textured materials by index, with their texture asset names.
+    const std::vector<std::pair<size_t, std::string>>& getTextureNames() const { return mTextureNames; }
+    VXModelNode* releaseRoot() { return mRoot.release(); }
+
+private:
+    std::unique_ptr<VXModelNode> mRoot;
+    std::vector<VXSharedPtr<VXMaterial>> mMaterials;
+    std::vector<std::pair<size_t, std::string>> mTextureNames;
+    std::vector<VXSharedPtr<VXMesh>> mMeshes;
+    std::unique_ptr<VXRigidMesh> mMesh;
+    // The root and the nodes being read below it; the last is the next record's parent.
+    VXSceneNode* mPath[VXModelManager::kMaxNodeDepth + 1];
+    int mDepth = 0;
+};
 
 }  // namespace
 
@@ -94,6 +323,20 @@ VXModelNode* VXModelManager::loadModelFile(const std::string& path, bool copy) {
 
 VXModelNode* VXModelManager::loadModelFile(const std::string& name, bool copy, const char* buffer,
                                            unsigned int length) {
+    // Memory can run out anywhere in a model of many records: the load then fails
+    // as a refused file does, and what was made for it went with the unwinding.
+    try {
+        return loadOrThrow(name, copy, buffer, length);
+    } catch (const std::bad_alloc&) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXModelManager: no memory to load '%s' !!!", name.c_str());
+        // A model cached before its copy ran out goes unless something holds it.
+        removeModel(name);
+        return nullptr;
+    }
+}
+
+VXModelNode* VXModelManager::loadOrThrow(const std::string& name, bool copy, const char* buffer,
+                                         unsigned int length) {
     VXSharedPtr<VXModelNode> cached = getModel(name);
     if (cached.getPtr() == nullptr) {
         __android_log_print(ANDROID_LOG_INFO, kTag, "VXModelManager: '%s' file first upload", name.c_str());
@@ -119,151 +362,15 @@ VXModelNode* VXModelManager::loadModelFile(const std::string& name, bool copy, c
 }
 
 VXModelNode* VXModelManager::parseModel(const std::string& name, const char* buffer, size_t length) {
-    VXModelFileReader reader(buffer, length);
-    int32_t reserved = 0;
-    int32_t materialCount = 0;
-    int32_t meshCount = 0;
-    if (!reader.readInt(&reserved) || !reader.readInt(&materialCount) || !reader.readInt(&meshCount)) return nullptr;
-    if (!reader.fits(materialCount, kMinMaterialBytes) || !reader.fits(meshCount, kMinMeshBytes) ||
-        static_cast<uint64_t>(materialCount) * kMinMaterialBytes + static_cast<uint64_t>(meshCount) * kMinMeshBytes +
-                4 > reader.getRemaining()) {
-        return nullptr;
-    }
-
-    std::vector<VXSharedPtr<VXMaterial>> materials;
-    std::vector<std::string> textureNames;
-    materials.reserve(static_cast<size_t>(materialCount));
-    textureNames.reserve(static_cast<size_t>(materialCount));
-    for (int32_t i = 0; i < materialCount; ++i) {
-        int32_t type = 0;
-        if (!reader.readInt(&type)) return nullptr;
-        VXSharedPtr<VXMaterial> material(new VXMaterial());
-        std::string textureName;
-        if (type == VXMaterial::VX_MATERIAL_TEXTURE) {
-            if (!reader.readString(&textureName)) return nullptr;
-            material->setType(VXMaterial::VX_MATERIAL_TEXTURE);
-        } else if (type == VXMaterial::VX_MATERIAL_COLOR) {
-            float rgba[4];
-            if (!reader.readFloats(rgba, 4)) return nullptr;
-            *static_cast<VXColor*>(material.getPtr()) = VXColor(rgba[0], rgba[1], rgba[2], rgba[3]);
-        }
-        materials.push_back(material);
-        textureNames.push_back(textureName);
-    }
-
-    std::vector<VXSharedPtr<VXMesh>> meshes;
-    meshes.reserve(static_cast<size_t>(meshCount));
-    for (int32_t i = 0; i < meshCount; ++i) {
-        VXSharedPtr<VXMesh> mesh(parseMesh(reader, materials));
-        if (mesh.getPtr() == nullptr) return nullptr;
-        meshes.push_back(mesh);
-    }
-
-    std::unique_ptr<VXModelNode> root(new VXModelNode());
-    root->setId(name);
-    int32_t childCount = 0;
-    if (!reader.readInt(&childCount) || !reader.fits(childCount, kMinNodeBytes)) return nullptr;
-    for (int32_t i = 0; i < childCount; ++i) {
-        if (!createChildSceneNodeList(reader, meshes, root.get(), 1)) return nullptr;
-    }
-
+    ModelFileCheck check;
+    if (!walkModelFile(buffer, length, check)) return nullptr;
+    ModelBuilder builder(name);
+    if (!walkModelFile(buffer, length, builder)) return nullptr;
     // Only a file read whole reaches the texture cache.
-    for (size_t i = 0; i < materials.size(); ++i) {
-        if (materials[i]->getType() == VXMaterial::VX_MATERIAL_TEXTURE) {
-            materials[i]->setTexture(loadModelTexture(textureNames[i]));
-        }
+    for (const auto& textured : builder.getTextureNames()) {
+        builder.getMaterials()[textured.first]->setTexture(loadModelTexture(textured.second));
     }
-    return root.release();
-}
-
-VXRigidMesh* VXModelManager::parseMesh(VXModelFileReader& reader,
-                                       const std::vector<VXSharedPtr<VXMaterial>>& materials) {
-    std::string name;
-    int32_t vertexCount = 0;
-    int32_t groupCount = 0;
-    int32_t stride = 0;
-    int32_t indexSize = 0;
-    if (!reader.readString(&name) || !reader.readInt(&vertexCount) || !reader.readInt(&groupCount) ||
-        !reader.readInt(&stride) || !reader.readInt(&indexSize)) {
-        return nullptr;
-    }
-    if (stride != kVertexStride || indexSize != kIndexSize) return nullptr;
-    if (!reader.fits(vertexCount, kVertexBytes) || !reader.fits(groupCount, kMinFaceGroupBytes) ||
-        static_cast<uint64_t>(vertexCount) * kVertexBytes + static_cast<uint64_t>(groupCount) * kMinFaceGroupBytes >
-            reader.getRemaining()) {
-        return nullptr;
-    }
-    std::unique_ptr<VXRigidMesh> mesh(new VXRigidMesh());
-    mesh->setName(name);
-    if (!mesh->allocateVertices(vertexCount)) return nullptr;
-    VXVector3* positions = mesh->getPositions();
-    VXVector3* normals = mesh->getNormals();
-    VXVector2* texcoords = mesh->getTexcoords();
-    for (int32_t v = 0; v < vertexCount; ++v) {
-        reader.readFloat(&positions[v].x);
-        reader.readFloat(&positions[v].y);
-        reader.readFloat(&positions[v].z);
-    }
-    for (int32_t v = 0; v < vertexCount; ++v) {
-        reader.readFloat(&normals[v].x);
-        reader.readFloat(&normals[v].y);
-        reader.readFloat(&normals[v].z);
-    }
-    for (int32_t v = 0; v < vertexCount; ++v) {
-        reader.readFloat(&texcoords[v].x);
-        reader.readFloat(&texcoords[v].y);
-    }
-    if (reader.hasFailed()) return nullptr;
-
-    for (int32_t g = 0; g < groupCount; ++g) {
-        int32_t materialIndex = 0;
-        int32_t triangleCount = 0;
-        if (!reader.readInt(&materialIndex) || !reader.readInt(&triangleCount)) return nullptr;
-        if (materialIndex < 0 || static_cast<size_t>(materialIndex) >= materials.size()) return nullptr;
-        if (!reader.fits(triangleCount, kTriangleBytes)) return nullptr;
-        std::unique_ptr<VXFaceBuffer> group(new VXFaceBuffer());
-        const size_t indexCount = 3 * static_cast<size_t>(triangleCount);
-        if (indexCount > 0) {
-            group->mIndices = new (std::nothrow) uint16_t[indexCount];
-            if (group->mIndices == nullptr) return nullptr;
-            if (!reader.readUInt16s(group->mIndices, indexCount)) return nullptr;
-            // An index past the vertex arrays would make the draw read beyond them.
-            for (size_t i = 0; i < indexCount; ++i) {
-                if (group->mIndices[i] >= vertexCount) return nullptr;
-            }
-        }
-        group->mTriangleCount = triangleCount;
-        group->mMaterial = mesh->addMaterial(materials[static_cast<size_t>(materialIndex)]);
-        mesh->addFaceBuffer(group.release());
-    }
-    return mesh.release();
-}
-
-bool VXModelManager::createChildSceneNodeList(VXModelFileReader& reader,
-                                              const std::vector<VXSharedPtr<VXMesh>>& meshes,
-                                              VXSceneNode* parent, int depth) {
-    if (depth > kMaxNodeDepth) return false;
-    std::string name;
-    float matrix[16];
-    int32_t meshIndex = 0;
-    int32_t childCount = 0;
-    if (!reader.readString(&name) || !reader.readFloats(matrix, 16) || !reader.readInt(&meshIndex) ||
-        !reader.readInt(&childCount)) {
-        return false;
-    }
-    if (meshIndex < -1 || (meshIndex >= 0 && static_cast<size_t>(meshIndex) >= meshes.size())) return false;
-    if (!reader.fits(childCount, kMinNodeBytes)) return false;
-    // A node without a mesh still places its children: it is a drawable node with no meshes.
-    VXStaticModelNode* node = new VXStaticModelNode();
-    node->setId(name);
-    if (meshIndex >= 0) node->addMesh(meshes[static_cast<size_t>(meshIndex)]);
-    node->setLocalTransform(VXMatrix(matrix));
-    // Attached at once, so a failure further down frees it with the rest of the tree.
-    parent->addChild(node);
-    for (int32_t i = 0; i < childCount; ++i) {
-        if (!createChildSceneNodeList(reader, meshes, node, depth + 1)) return false;
-    }
-    return true;
+    return builder.releaseRoot();
 }
 
 bool VXModelManager::addModel(const std::string& name, const VXSharedPtr<VXModelNode>& root) {

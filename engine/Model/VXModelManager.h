@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "BaseType/VXSharedPtr.h"
 #include "Model/VXModelNode.h"
@@ -12,10 +11,7 @@
 
 namespace VorlexaAnimation {
 
-class VXMaterial;
-class VXModelFileReader;
 class VXMutex;
-class VXRigidMesh;
 
 // Turns model files into scene-node trees and caches the models and their
 // textures by asset name. A slide gets a deep copy of the cached tree that
@@ -24,6 +20,11 @@ class VXRigidMesh;
 //
 // Model files are outside input: the parser reads within the buffer it is given
 // and refuses a malformed file whole; nothing of it is cached and nothing leaks.
+// Every count is checked against the bytes left, and the whole file is walked
+// once before anything is made for it, so a file that claims more records than
+// it holds is refused without allocating; what a sound file costs grows with its
+// size, in time and in memory (no lookup scans a list). When memory runs out the
+// load fails the same way: nothing throws out of the loaders.
 //
 // Loads come from application threads while the GL thread draws and deletes
 // copies, so the caches are guarded by the leaf lock "ModelManager Cache": it is
@@ -87,12 +88,11 @@ private:
         bool shared = false;
     };
 
-    // The model root of one file, or null when the file is refused.
+    // loadModelFile, but std::bad_alloc leaves it.
+    VXModelNode* loadOrThrow(const std::string& name, bool copy, const char* buffer, unsigned int length);
+    // The model root of one file, or null when the file is refused. The whole file
+    // is checked before anything is made for it.
     VXModelNode* parseModel(const std::string& name, const char* buffer, size_t length);
-    VXRigidMesh* parseMesh(VXModelFileReader& reader, const std::vector<VXSharedPtr<VXMaterial>>& materials);
-    // Reads one node record with its subtree and attaches it to parent.
-    bool createChildSceneNodeList(VXModelFileReader& reader, const std::vector<VXSharedPtr<VXMesh>>& meshes,
-                                  VXSceneNode* parent, int depth);
 
     static VXModelManager* mInstance;
 

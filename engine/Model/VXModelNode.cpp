@@ -1,5 +1,6 @@
 #include "Model/VXModelNode.h"
 
+#include <memory>
 #include <string>
 
 #include "Model/VXModelManager.h"
@@ -41,9 +42,9 @@ void VXModelNode::copyModelTo(VXModelNode* copy, bool deep) const {
 }
 
 VXModelNode* VXModelNode::deepCopy(bool deep) {
-    VXModelNode* copy = new VXModelNode();
-    copyModelTo(copy, deep);
-    return copy;
+    std::unique_ptr<VXModelNode> copy(new VXModelNode());
+    copyModelTo(copy.get(), deep);
+    return copy.release();
 }
 
 }  // namespace VorlexaAnimation

@@ -15,6 +15,7 @@ namespace VorlexaAnimation {
 VXRigidMesh::~VXRigidMesh() {
     freeVertices();
     mMaterials.clear();
+    mListedMaterials.clear();
     for (VXFaceBuffer* faceBuffer : mFaceBuffers) delete faceBuffer;
     mFaceBuffers.clear();
 }
@@ -52,12 +53,11 @@ void VXRigidMesh::addFaceBuffer(VXFaceBuffer* faceBuffer) {
 }
 
 VXMaterial* VXRigidMesh::addMaterial(const VXSharedPtr<VXMaterial>& material) {
-    for (const VXSharedPtr<VXMaterial>& held : mMaterials) {
-        if (held == material) return held.getPtr();
-    }
-    if (material.getPtr() == nullptr) return nullptr;
+    VXMaterial* pointer = material.getPtr();
+    if (pointer == nullptr || mListedMaterials.count(pointer) != 0) return pointer;
     mMaterials.push_back(material);
-    return material.getPtr();
+    mListedMaterials.insert(pointer);
+    return pointer;
 }
 
 void VXRigidMesh::render(int mode) {

@@ -1,6 +1,7 @@
 #ifndef VORLEXA_MODEL_VXRIGIDMESH_H
 #define VORLEXA_MODEL_VXRIGIDMESH_H
 
+#include <unordered_set>
 #include <vector>
 
 #include "BaseType/VXSharedPtr.h"
@@ -50,6 +51,8 @@ private:
     VXVector2* mTexcoords = nullptr;
     // In the order of their first use by a face group.
     std::vector<VXSharedPtr<VXMaterial>> mMaterials;
+    // The same materials, so that a face group's material is found without a scan.
+    std::unordered_set<const VXMaterial*> mListedMaterials;
     std::vector<VXFaceBuffer*> mFaceBuffers;
 };
 

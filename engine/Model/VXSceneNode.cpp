@@ -1,6 +1,7 @@
 #include "Model/VXSceneNode.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Mathematics/VXQuaternion.h"
 
@@ -8,20 +9,29 @@ namespace VorlexaAnimation {
 
 VXSceneNode::VXSceneNode()
     : mParent(nullptr),
+      mListedIn(nullptr),
       mChanged(false),
-      mLocal(new VXMatrix()),
-      mGlobal(new VXMatrix()),
+      mLocal(nullptr),
+      mGlobal(nullptr),
       mPosition(0.0f, 0.0f, 0.0f),
       mRotation(0.0f, 0.0f, 0.0f, 1.0f),
       mScale(1.0f, 1.0f, 1.0f),
-      mCamera(nullptr) {}
+      mCamera(nullptr) {
+    // Held until both exist, so that running out of memory for the second loses nothing.
+    std::unique_ptr<VXMatrix> local(new VXMatrix());
+    mGlobal = new VXMatrix();
+    mLocal = local.release();
+}
 
 VXSceneNode::~VXSceneNode() {
-    if (mParent != nullptr) mParent->removeChild(this);
+    if (mListedIn != nullptr) mListedIn->removeChild(this);
     // Children are orphaned first, so that none reaches back into this list while it goes.
     std::vector<VXSceneNode*> children;
     children.swap(mChildren);
-    for (VXSceneNode* child : children) child->mParent = nullptr;
+    for (VXSceneNode* child : children) {
+        child->mParent = nullptr;
+        child->mListedIn = nullptr;
+    }
     for (VXSceneNode* child : children) delete child;
     delete mLocal;
     delete mGlobal;
@@ -35,24 +45,29 @@ bool VXSceneNode::isSelfOrAncestor(const VXSceneNode* node) const {
 }
 
 bool VXSceneNode::addChild(VXSceneNode* node) {
-    if (node == nullptr || isSelfOrAncestor(node)) return false;
-    if (std::find(mChildren.begin(), mChildren.end(), node) != mChildren.end()) return false;
-    if (node->mParent != nullptr) node->mParent->removeChild(node);
-    node->mParent = this;
+    if (node == nullptr || node->mListedIn == this || isSelfOrAncestor(node)) return false;
+    // Appended first: when memory runs out, nothing has changed.
     mChildren.push_back(node);
+    if (node->mListedIn != nullptr) node->mListedIn->removeChild(node);
+    node->mParent = this;
+    node->mListedIn = this;
     return true;
 }
 
 bool VXSceneNode::removeChild(VXSceneNode* node) {
+    if (node == nullptr || node->mListedIn != this) return false;
     auto found = std::find(mChildren.begin(), mChildren.end(), node);
-    if (found == mChildren.end()) return false;
+    if (found != mChildren.end()) mChildren.erase(found);
     node->mParent = nullptr;
-    mChildren.erase(found);
+    node->mListedIn = nullptr;
     return true;
 }
 
 void VXSceneNode::copyChildNodeList(VXSceneNode* dest) const {
-    for (VXSceneNode* child : mChildren) dest->addChild(child->deepCopy(true));
+    for (VXSceneNode* child : mChildren) {
+        std::unique_ptr<VXSceneNode> copy(child->deepCopy(true));
+        if (dest->addChild(copy.get())) copy.release();
+    }
 }
 
 void VXSceneNode::setPosition(const VXVector3& position) {
@@ -124,9 +139,9 @@ void VXSceneNode::copyOwnFieldsTo(VXSceneNode* copy) const {
 }
 
 VXSceneNode* VXSceneNode::deepCopy(bool /*deep*/) {
-    VXSceneNode* copy = new VXSceneNode();
-    copyOwnFieldsTo(copy);
-    return copy;
+    std::unique_ptr<VXSceneNode> copy(new VXSceneNode());
+    copyOwnFieldsTo(copy.get());
+    return copy.release();
 }
 
 }  // namespace VorlexaAnimation

@@ -76,6 +76,9 @@ protected:
     void renderChildren(int mode);
 
     VXSceneNode* mParent;
+    // Set and cleared only by addChild and removeChild, so a list is checked for a
+    // node without a scan of its siblings (setParent moves only the pointer above).
+    VXSceneNode* mListedIn;
     std::vector<VXSceneNode*> mChildren;
     std::string mId;
     bool mChanged;

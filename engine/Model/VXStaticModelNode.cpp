@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <memory>
+
 #include "BaseType/VXColor.h"
 #include "Model/VX3DCamera.h"
 #include "Render/VXProgram.h"
@@ -48,9 +50,9 @@ void VXStaticModelNode::render(int mode) {
 }
 
 VXStaticModelNode* VXStaticModelNode::deepCopy(bool deep) {
-    VXStaticModelNode* copy = new VXStaticModelNode();
-    copyModelTo(copy, deep);
-    return copy;
+    std::unique_ptr<VXStaticModelNode> copy(new VXStaticModelNode());
+    copyModelTo(copy.get(), deep);
+    return copy.release();
 }
 
 }  // namespace VorlexaAnimation

@@ -27,6 +27,13 @@ bool refuse(const char* fault, int64_t value, int64_t expected) {
     return false;
 }
 
+bool refuseAbove(const char* what, int64_t value, int64_t bound) {
+    __android_log_print(ANDROID_LOG_ERROR, kTag,
+                        "VXParticleEffectArrays : %s (%lld) are above the bound of %lld !!! the effect is refused",
+                        what, static_cast<long long>(value), static_cast<long long>(bound));
+    return false;
+}
+
 VXVector3 vectorAt(const float* f) { return VXVector3(f[0], f[1], f[2]); }
 
 VXColor colorAt(const float* f) { return VXColor(f[0], f[1], f[2], f[3]); }
@@ -72,8 +79,17 @@ void attachScaleAnimation(VXParticles* emitter, const int32_t* in, const float* 
 
 }  // namespace
 
+static_assert(VXParticleEffectArrays::kMaxParticlesPerEffect >= VXParticles::kMaxParticleCount,
+              "an effect holds any one emitter");
+
+bool VXParticleEffectArrays::checkEmitterCount(int32_t n) {
+    if (n < 0) return refuse("negative emitter count", n, 0);
+    if (n > kMaxEmitters) return refuseAbove("emitters in an effect", n, kMaxEmitters);
+    return true;
+}
+
 bool VXParticleEffectArrays::check() const {
-    if (emitterCount < 0) return refuse("negative emitter count", emitterCount, 0);
+    if (!checkEmitterCount(emitterCount)) return false;
     const uint64_t n = static_cast<uint64_t>(emitterCount);
     if (n > 0 && (names == nullptr || nameCount < n)) return refuse("too few names", names ? nameCount : 0, n);
     if (n > 0 && (ints == nullptr || intCount < kIntsPerEmitter * n)) {
@@ -85,14 +101,25 @@ bool VXParticleEffectArrays::check() const {
     if (n > 0 && (keyCounts == nullptr || keyCountCount < n)) {
         return refuse("too few key counts", keyCounts ? keyCountCount : 0, n);
     }
-    // At most 2^31 emitters of at most 2^31 keys: the sum fits 64 bits.
+    // Every term is bounded before it is added: the sums stay far inside 64 bits.
     uint64_t keyFloats = 0;
+    uint64_t particles = 0;
     for (uint64_t i = 0; i < n; ++i) {
         const int32_t* in = ints + i * kIntsPerEmitter;
         if (in[kCount] < 0) return refuse("negative particle count", in[kCount], 0);
+        if (static_cast<uint32_t>(in[kCount]) > VXParticles::kMaxParticleCount) {
+            return refuseAbove("particles in an emitter", in[kCount], VXParticles::kMaxParticleCount);
+        }
+        particles += static_cast<uint64_t>(in[kCount]);
+        if (particles > kMaxParticlesPerEffect) {
+            return refuseAbove("particles in an effect", static_cast<int64_t>(particles), kMaxParticlesPerEffect);
+        }
         if (in[kLifeBase] < 0) return refuse("negative life", in[kLifeBase], 0);
         if (in[kLifeSpread] < 0) return refuse("negative life spread", in[kLifeSpread], 0);
         if (keyCounts[i] > 0) {
+            if (keyCounts[i] > kMaxKeysPerEmitter) {
+                return refuseAbove("scale keys of an emitter", keyCounts[i], kMaxKeysPerEmitter);
+            }
             if (in[kScaleDuration] < 0) return refuse("negative scale duration", in[kScaleDuration], 0);
             keyFloats += kFloatsPerKey * static_cast<uint64_t>(keyCounts[i]);
         }

@@ -22,10 +22,29 @@ class VXParticleEffect;
 // - keys: 4 floats per key (time 0..1, scale x, y, z), emitter i's keys after
 //   those of emitters 0..i-1.
 // The arrays are borrowed for the call only; nothing keeps a pointer into them.
+//
+// An effect is drawn every frame, so what Java may ask for is bounded:
+// - at most kMaxEmitters (64) emitters, each a batch and a draw of its own;
+// - at most VXParticles::kMaxParticleCount (16,384) particles in one emitter,
+//   and at most kMaxParticlesPerEffect (16,384) in all emitters together. Each
+//   particle costs a physics step, a place in the depth sort and a quad every
+//   frame: some 40 ns here, so a phone's core, taken as eight times slower,
+//   spends about 5 ms of its 16 ms frame on a full effect; 16,384 quads are
+//   also the most one batch of 16-bit indices draws;
+// - at most kMaxKeysPerEmitter (256) scale keys per emitter, which the scale
+//   animation searches every frame.
+// An effect beyond a bound is refused whole, with an ERROR line naming it.
 struct VXParticleEffectArrays {
     static constexpr size_t kIntsPerEmitter = 5;
     static constexpr size_t kFloatsPerEmitter = 34;
     static constexpr size_t kFloatsPerKey = 4;
+    static constexpr int32_t kMaxEmitters = 64;
+    static constexpr uint32_t kMaxParticlesPerEffect = 16384;
+    static constexpr int32_t kMaxKeysPerEmitter = 256;
+
+    // True for 0 .. kMaxEmitters emitters; otherwise false with an ERROR line.
+    // Checked first, so that no more than that many names are read from Java.
+    static bool checkEmitterCount(int32_t n);
 
     int32_t emitterCount = 0;
     const char* const* names = nullptr;
@@ -39,10 +58,10 @@ struct VXParticleEffectArrays {
     const float* keys = nullptr;
     size_t keyFloatCount = 0;
 
-    // True when n is not negative, every array holds what n emitters need
-    // (n names, 5n ints, 34n floats, n key counts, 4 floats per key), and no
-    // particle count, life or scale duration is negative. Otherwise false with
-    // an ERROR line naming the first fault.
+    // True when n is within the bound, every array holds what n emitters need
+    // (n names, 5n ints, 34n floats, n key counts, 4 floats per key), no
+    // particle count, life or scale duration is negative and no count is above
+    // its bound. Otherwise false with an ERROR line naming the first fault.
     bool check() const;
     // A new effect (status new) with one validated emitter per entry, or null
     // when check fails or memory runs out; a refused input leaves nothing behind.

@@ -106,6 +106,12 @@ bool VXParticles::validate() {
     mSpawnedCount = 0;
     mDuration = 0;
     if (mParticleCount == 0) return true;
+    if (mParticleCount > kMaxParticleCount) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag,
+                            "VXParticles::validate : %u particles are above the bound of %u per emitter !!!",
+                            static_cast<unsigned>(mParticleCount), static_cast<unsigned>(kMaxParticleCount));
+        return false;
+    }
     mParticles = new (std::nothrow) VXParticle[mParticleCount];
     if (mParticles == nullptr) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "VXParticles::validate : no memory for %u particles !!!",

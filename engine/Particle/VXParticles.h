@@ -21,6 +21,10 @@ class VXParticles {
 public:
     // The integration step of one drawn frame, whatever the real time between frames.
     static constexpr float kStep = 0.5f;
+    // The most particles one emitter may spawn: as many as the largest batch of
+    // the renderer holds (VXParticleRenderer::kMaxQuadCount, the quads that
+    // 16-bit indices reach), and as many as a whole effect may have.
+    static constexpr uint32_t kMaxParticleCount = 16384;
 
     VXParticles();
     virtual ~VXParticles();
@@ -45,7 +49,8 @@ public:
     VXParticleUpdater* getUpdater() const { return mUpdater; }
 
     // Spawns the particles (drawing from lrand48), dropping any spawned before.
-    // False, with an ERROR line and no particles, when memory runs out.
+    // False, with an ERROR line and no particles, for a count above
+    // kMaxParticleCount or when memory runs out.
     bool validate();
     // Null until validate; getSpawnedCount entries.
     VXParticle* getParticles() { return mParticles; }

@@ -1,6 +1,9 @@
 // The asset manager over a directory of the host: AAssetManager_fromJava reads
 // the root that the host's android.content.res.AssetManager names, and each
-// open reads one regular file below that root whole into memory.
+// open reads one regular file below that root whole into memory. A name is
+// checked as text first, then the file it opens is located for real, so no
+// symbolic link (a file's or a directory's, relative or absolute) leads out of
+// the root; links that stay inside it work.
 #include <android/asset_manager.h>
 #include <android/asset_manager_jni.h>
 
@@ -14,6 +17,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -114,6 +118,37 @@ bool readRoot(JNIEnv* env, jobject assetManager, std::string* text) {
     return true;
 }
 
+int openRetrying(const char* path, int flags) {
+    int fd;
+    do {
+        fd = open(path, flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// Where the kernel says the open file lies: every link on the way resolved.
+// False when it cannot tell, so the caller refuses.
+bool realPathOf(int fd, std::string* path) {
+    char target[PATH_MAX];
+    const ssize_t n = readlink(procPath(fd).c_str(), target, sizeof target);
+    if (n <= 0 || static_cast<size_t>(n) >= sizeof target || target[0] != '/') return false;
+    path->assign(target, static_cast<size_t>(n));
+    return true;
+}
+
+// Whether the open file lies below the root, both resolved. A root that
+// cannot be resolved holds nothing.
+bool liesBeneath(int fd, const std::string& root) {
+    char resolvedRoot[PATH_MAX];
+    if (realpath(root.c_str(), resolvedRoot) == nullptr) return false;
+    std::string prefix(resolvedRoot);
+    if (prefix.back() != '/') prefix += '/';
+    std::string file;
+    return realPathOf(fd, &file) && file.size() > prefix.size() && file.compare(0, prefix.size(), prefix) == 0;
+}
+
 // Reads the whole of an open regular file; null when it is not one, is too
 // large or memory runs out.
 AAsset* readAsset(int fd) {
@@ -150,23 +185,42 @@ extern "C" AAssetManager* AAssetManager_fromJava(JNIEnv* env, jobject assetManag
     return managerFor(root);
 }
 
-extern "C" AAsset* AAssetManager_open(AAssetManager* mgr, const char* filename, int mode) {
-    (void)mode;  // advisory on Android too; every asset is read whole
+namespace {
+
+AAsset* openAsset(AAssetManager* mgr, const char* filename) {
     if (mgr == nullptr || !acceptableName(filename)) return nullptr;
     std::string path = mgr->root;
     if (path.back() != '/') path += '/';
     path += filename;
     if (path.size() >= PATH_MAX) return nullptr;
-    // O_NONBLOCK keeps a FIFO under the root from stalling the open; it is
-    // refused below as not a regular file.
-    int fd;
-    do {
-        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return nullptr;
-    AAsset* asset = readAsset(fd);
-    close(fd);
+    // An O_PATH descriptor locates the file without opening it: nothing outside
+    // the root (a device, a FIFO) is ever opened for reading.
+    const int located = openRetrying(path.c_str(), O_PATH | O_CLOEXEC);
+    if (located < 0) return nullptr;
+    AAsset* asset = nullptr;
+    struct stat status;
+    if (liesBeneath(located, mgr->root) && fstat(located, &status) == 0 && S_ISREG(status.st_mode)) {
+        // The same file again, through its descriptor, now for reading.
+        const int fd = openRetrying(procPath(located).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0) {
+            asset = readAsset(fd);
+            close(fd);
+        }
+    }
+    close(located);
     return asset;
+}
+
+}  // namespace
+
+extern "C" AAsset* AAssetManager_open(AAssetManager* mgr, const char* filename, int mode) {
+    (void)mode;  // advisory on Android too; every asset is read whole
+    // A C interface: running out of memory for a path is no asset, not a throw.
+    try {
+        return openAsset(mgr, filename);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 extern "C" int AAsset_read(AAsset* asset, void* buf, size_t count) {

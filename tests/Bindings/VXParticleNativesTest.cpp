@@ -153,3 +153,29 @@ TEST_F(ParticleNatives, ANewEffectWaitsForTheRunningFrame) {
     }
     destroy(slide);
 }
+
+// Counts beyond their bounds are refused with the bound in the ERROR line, and
+// the slide keeps no effect; an emitter count is refused before a name is read.
+TEST_F(ParticleNatives, AnEffectBeyondItsBoundsIsRefusedNamingTheBound) {
+    const jint slide = newSlide();
+    const std::vector<jfloat> oneEmitter(34, 1.0f);
+    {
+        LogCapture log;
+        createEffect(slide, 1, names({"spark"}), ints({16385, 100, 0, 0, 0}), floatValues(oneEmitter), ints({0}),
+                     floatValues({}));
+        EXPECT_EQ(1u, log.count(ANDROID_LOG_ERROR, "particles in an emitter (16385) are above the bound of 16384"));
+    }
+    {
+        // A million names Java never filled: reading them would be the first cost.
+        jobjectArray many = env()->NewObjectArray(1000000, findClass("java/lang/String"), nullptr);
+        ASSERT_NE(nullptr, many);
+        LogCapture log;
+        createEffect(slide, 1000000, many, ints({1, 100, 0, 0, 0}), floatValues(oneEmitter), ints({0}),
+                     floatValues({}));
+        EXPECT_EQ(1u, log.count(ANDROID_LOG_ERROR, ""));
+        EXPECT_EQ(1u, log.count(ANDROID_LOG_ERROR, "emitters in an effect (1000000) are above the bound of 64"));
+        env()->DeleteLocalRef(many);
+    }
+    EXPECT_TRUE(nodeOf(slide)->particleEffects().empty());
+    destroy(slide);
+}

@@ -277,7 +277,7 @@ TEST_F(SlideNatives, ParticleArraysAreCheckedAgainstTheirCounts) {
          "too few key counts (1, needs 2)"},
         {"negative_count", -1, names(0), ints({}), zeros(0), ints({}), zeros(0), "negative emitter count (-1"},
         {"huge_count", 0x7fffffff, names(0), ints({}), zeros(0), ints({}), zeros(0),
-         "too few names (0, needs 2147483647)"},
+         "emitters in an effect (2147483647) are above the bound of 64"},
         {"no_float_array", 1, names(1), ints(std::vector<jint>(5)), nullptr, ints({0}), zeros(0),
          "nativeCreateParticleEffectVXSlide : array is NULL"},
     };

@@ -5,6 +5,7 @@
 #include <android/asset_manager_jni.h>
 #include <android/log.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -79,6 +80,14 @@ TEST_F(ModelAssetTest, AnAssetLoadsThroughTheFrameManagersAssetManager) {
 }
 
 TEST_F(ModelAssetTest, AnAssetThatCannotBeOpenedIsRefused) {
+    // A model beside the root, and links inside the root that lead to it.
+    char pattern[] = "/tmp/vxmodeloutside.XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    const std::string outside = pattern;
+    const VorlexaTest::ModelFileWriter file(VorlexaTest::richModel());
+    std::ofstream(outside + "/rich.vxm", std::ios::binary).write(file.data(), file.size());
+    ASSERT_EQ(0, symlink((outside + "/rich.vxm").c_str(), (mRoot + "/models/escape.vxm").c_str()));
+    ASSERT_EQ(0, symlink(outside.c_str(), (mRoot + "/elsewhere").c_str()));
     struct Row {
         const char* proves;
         std::string name;
@@ -88,6 +97,8 @@ TEST_F(ModelAssetTest, AnAssetThatCannotBeOpenedIsRefused) {
         {"a name leaving the root", "../" + mRoot.substr(mRoot.rfind('/') + 1) + "/models/rich.vxm"},
         {"a name the asset manager would cut at a NUL", std::string("models/rich.vxm\0.other", 22)},
         {"a directory", "models"},
+        {"a link to a model outside the root", "models/escape.vxm"},
+        {"a model in a linked directory outside the root", "elsewhere/rich.vxm"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.proves);
@@ -96,6 +107,7 @@ TEST_F(ModelAssetTest, AnAssetThatCannotBeOpenedIsRefused) {
         EXPECT_TRUE(log.contains(ANDROID_LOG_ERROR, "VXModelManager: load asset fail !!!"));
     }
     EXPECT_EQ(0u, VXModelManager::getInstance()->getModelCount());
+    EXPECT_EQ(0, std::system(("rm -rf '" + outside + "'").c_str()));
 }
 
 TEST_F(ModelAssetTest, ATextureAssetGivesNoTextureWithoutADecoder) {

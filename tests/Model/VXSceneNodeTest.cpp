@@ -80,6 +80,32 @@ TEST(SceneNode, ANodeJoiningAnotherParentLeavesItsOldOne) {
     EXPECT_EQ(&second, node->getParent());
 }
 
+// setParent moves only the pointer: the list that holds a node is what it
+// leaves when it joins another, and what it leaves when it is deleted.
+TEST(SceneNode, TheListThatHoldsANodeGovernsNotItsParentPointer) {
+    int deletions = 0;
+    VXSceneNode holder;
+    VXSceneNode pointedAt;
+    VXSceneNode next;
+    CountedNode* node = new CountedNode(&deletions);
+    ASSERT_TRUE(holder.addChild(node));
+    node->setParent(&pointedAt);
+    EXPECT_FALSE(holder.addChild(node)) << "still listed by its holder";
+    EXPECT_FALSE(pointedAt.removeChild(node)) << "never listed there";
+    ASSERT_TRUE(next.addChild(node));
+    EXPECT_TRUE(holder.getChildren().empty()) << "else two lists would delete it";
+    EXPECT_EQ(&next, node->getParent());
+
+    VXSceneNode* unlisted = new VXSceneNode();
+    unlisted->setParent(&holder);
+    EXPECT_TRUE(holder.addChild(unlisted)) << "a pointer alone lists nothing";
+    node->setParent(&holder);
+    delete node;
+    EXPECT_TRUE(next.getChildren().empty()) << "no dangling entry";
+    EXPECT_EQ(1u, holder.getChildren().size());
+    EXPECT_EQ(1, deletions);
+}
+
 TEST(SceneNode, RemovingUnlinksAndDeletingLeavesTheParent) {
     int deletions = 0;
     VXSceneNode root;

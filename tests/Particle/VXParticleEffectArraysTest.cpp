@@ -4,6 +4,7 @@
 #include <android/log.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -168,7 +169,7 @@ TEST(ParticleEffectArrays, MalformedArraysAreRefusedWhole) {
         {"a key float short", [](Packed&, VXParticleEffectArrays& a) { a.keyFloatCount = 11; },
          "too few key floats"},
         {"a key count larger than the keys",
-         [](Packed& p, VXParticleEffectArrays&) { p.keyCounts[1] = 0x7fffffff; }, "too few key floats"},
+         [](Packed& p, VXParticleEffectArrays&) { p.keyCounts[1] = 3; }, "too few key floats (12, needs 20)"},
         {"a negative particle count", [](Packed& p, VXParticleEffectArrays&) { p.ints[5] = -1; },
          "negative particle count"},
         {"a negative life", [](Packed& p, VXParticleEffectArrays&) { p.ints[6] = -1; }, "negative life"},
@@ -190,5 +191,61 @@ TEST(ParticleEffectArrays, MalformedArraysAreRefusedWhole) {
         EXPECT_EQ(2u, log.count(ANDROID_LOG_ERROR, row.logged));
         // Nothing was made, so nothing was deleted either.
         EXPECT_EQ(0u, log.count(ANDROID_LOG_INFO, "~VXParticleEffect"));
+    }
+}
+
+// Each bound is refused one past it, with an ERROR line that names it, before
+// anything is made; at the bound itself the effect is taken.
+TEST(ParticleEffectArrays, CountsAboveTheirBoundsAreRefusedNamingTheBound) {
+    const int32_t kEmitter = static_cast<int32_t>(VXParticles::kMaxParticleCount);
+    const int32_t kEffect = static_cast<int32_t>(VXParticleEffectArrays::kMaxParticlesPerEffect);
+    const int32_t kKeys = VXParticleEffectArrays::kMaxKeysPerEmitter;
+    ASSERT_EQ(16384, kEmitter);
+    ASSERT_EQ(16384, kEffect);
+    ASSERT_EQ(64, VXParticleEffectArrays::kMaxEmitters);
+    ASSERT_EQ(256, kKeys);
+    struct Row {
+        const char* name;
+        std::vector<int32_t> counts;  // particles per emitter
+        int32_t keys;                 // scale keys of the first emitter
+        const char* logged;           // null: taken
+    };
+    const Row rows[] = {
+        {"64 emitters", std::vector<int32_t>(64, 1), 0, nullptr},
+        {"65 emitters", std::vector<int32_t>(65, 1), 0, "emitters in an effect (65) are above the bound of 64"},
+        {"a full emitter", {kEmitter}, 0, nullptr},
+        {"one particle past a full emitter", {kEmitter + 1}, 0,
+         "particles in an emitter (16385) are above the bound of 16384"},
+        {"twenty million particles (2 GB)", {20000000}, 0,
+         "particles in an emitter (20000000) are above the bound of 16384"},
+        {"the largest count Java can give", {0x7fffffff}, 0,
+         "particles in an emitter (2147483647) are above the bound of 16384"},
+        {"two emitters that fill the effect", {kEffect / 2, kEffect / 2}, 0, nullptr},
+        {"two emitters one past the effect", {kEffect / 2, kEffect / 2 + 1}, 0,
+         "particles in an effect (16385) are above the bound of 16384"},
+        {"256 scale keys", {1}, kKeys, nullptr},
+        {"257 scale keys", {1}, kKeys + 1, "scale keys of an emitter (257) are above the bound of 256"},
+        {"the most keys Java can count", {1}, 0x7fffffff,
+         "scale keys of an emitter (2147483647) are above the bound of 256"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Packed packed;
+        for (int32_t count : row.counts) packed.addEmitter("spark", count, 100, 100, 0, {});
+        packed.keyCounts[0] = row.keys;
+        packed.keys.assign(4 * static_cast<size_t>(std::min(row.keys, kKeys + 1)), 1.0f);
+        const VXParticleEffectArrays arrays = packed.view();
+        LogCapture log;
+        const bool taken = arrays.check();
+        EXPECT_EQ(row.logged == nullptr, taken);
+        if (row.logged == nullptr) {
+            std::unique_ptr<VXParticleEffect> effect(arrays.build());
+            EXPECT_NE(nullptr, effect);
+            EXPECT_EQ(0u, log.count(ANDROID_LOG_ERROR, ""));
+        } else if (!taken) {
+            EXPECT_EQ(nullptr, arrays.build());
+            EXPECT_EQ(2u, log.count(ANDROID_LOG_ERROR, row.logged)) << "once for check, once for build";
+            EXPECT_EQ(0u, log.count(ANDROID_LOG_INFO, "~VXParticleEffect")) << "nothing was made";
+        }
     }
 }

@@ -1,5 +1,6 @@
 // Emitters: the spawn of validate (ranges, draw order, clamps) and the fixed
 // step of every drawn frame through the updaters.
+#include <android/log.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "Particle/VXLinearParticleUpdater.h"
 #include "Particle/VXParticle.h"
@@ -14,6 +16,7 @@
 #include "Particle/VXParticles.h"
 #include "Particle/VXPhysicParticleUpdater.h"
 #include "ParticleTestSupport.h"
+#include "VXLogCapture.h"
 
 using namespace VorlexaAnimation;
 using VorlexaTest::expectedOffset;
@@ -241,6 +244,27 @@ TEST(ParticleSpawn, ValidateSpawnsAgainAndSeedsReproduceTheSpawn) {
     empty.setUpdater(&updater);
     empty.update(5);
     EXPECT_EQ(1, empty.getState());
+}
+
+// One past the bound an emitter spawns nothing, whoever set the count, and says
+// why; at the bound it spawns them all.
+TEST(ParticleSpawn, AnEmitterAboveTheBoundSpawnsNothing) {
+    Ranges ranges;
+    ranges.count = VXParticles::kMaxParticleCount;
+    VXParticles emitter;
+    ranges.apply(emitter);
+    ASSERT_TRUE(emitter.validate());
+    EXPECT_EQ(16384u, emitter.getSpawnedCount());
+    for (uint32_t count : {16385u, 20000000u, 0xffffffffu}) {
+        SCOPED_TRACE(count);
+        emitter.setParticleCount(count);
+        VorlexaTest::LogCapture log;
+        EXPECT_FALSE(emitter.validate());
+        EXPECT_EQ(0u, emitter.getSpawnedCount());
+        EXPECT_EQ(nullptr, emitter.getParticles());
+        EXPECT_EQ(1u, log.count(ANDROID_LOG_ERROR, std::to_string(count) +
+                                                       " particles are above the bound of 16384 per emitter"));
+    }
 }
 
 TEST(ParticleUpdater, OneStepOfEachUpdater) {

@@ -190,6 +190,76 @@ TEST_F(AssetManagerTest, NamesThatLeaveTheRootOrNameNoFileAreRefused) {
     }
 }
 
+// Links are resolved for real: one that leads out of the root, however it is
+// spelled and wherever it sits, opens nothing; one that stays inside is followed.
+TEST_F(AssetManagerTest, SymbolicLinksOpenOnlyWhatLiesInsideTheRoot) {
+    ASSERT_EQ(mkdir((mBase + "/outside").c_str(), 0700), 0);
+    writeFile(mBase + "/outside/model.bin", patternBytes(16));
+    ASSERT_EQ(mkfifo((mBase + "/outside/pipe").c_str(), 0600), 0);
+    struct Link {
+        const char* name;  // under the root
+        std::string target;
+    };
+    const Link links[] = {
+        {"up", "../secret"},
+        {"absolute", mBase + "/secret"},
+        {"outdir", "../outside"},
+        {"outdirAbsolute", mBase + "/outside"},
+        {"a/deep", "../../outside/model.bin"},
+        {"hop", "up"},
+        {"outpipe", mBase + "/outside/pipe"},
+        {"device", "/dev/zero"},
+        {"alias", "x"},
+        {"aliasAbsolute", mRoot + "/x"},
+        {"modelsLink", "models"},
+        {"a/back", "../models/page.bin"},
+        {"rootLink", "."},
+        {"hopInside", "alias"},
+    };
+    for (const Link& link : links) {
+        ASSERT_EQ(symlink(link.target.c_str(), (mRoot + "/" + link.name).c_str()), 0) << link.name;
+    }
+    struct Row {
+        const char* why;
+        const char* name;
+        off_t length;  // -1: refused
+    };
+    const Row rows[] = {
+        {"relative link to a file beside the root", "up", -1},
+        {"absolute link to a file beside the root", "absolute", -1},
+        {"relative link to a directory outside", "outdir/model.bin", -1},
+        {"absolute link to a directory outside", "outdirAbsolute/model.bin", -1},
+        {"link in a subdirectory climbing out", "a/deep", -1},
+        {"link to a link that leads out", "hop", -1},
+        {"link to a FIFO outside (must not block)", "outpipe", -1},
+        {"link to a device", "device", -1},
+        {"relative link to a file inside", "alias", 16},
+        {"absolute link to a file inside", "aliasAbsolute", 16},
+        {"link to a directory inside", "modelsLink/page.bin", 1000},
+        {"link in a subdirectory to a file inside", "a/back", 1000},
+        {"link to the root itself", "rootLink/x", 16},
+        {"link to a link inside", "hopInside", 16},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        AAsset* asset = AAssetManager_open(mManager, row.name, AASSET_MODE_UNKNOWN);
+        EXPECT_EQ(asset != nullptr ? AAsset_getLength(asset) : -1, row.length);
+        AAsset_close(asset);
+    }
+
+    // A root named through a link is the directory it names.
+    const std::string linkedRoot = mBase + "/rootAlias";
+    ASSERT_EQ(symlink(mRoot.c_str(), linkedRoot.c_str()), 0);
+    AAssetManager* manager = nativeManager(linkedRoot + "/");
+    ASSERT_NE(manager, nullptr);
+    for (const char* name : {"models/page.bin", "alias", "up"}) {
+        SCOPED_TRACE(std::string("through the linked root: ") + name);
+        AAsset* asset = AAssetManager_open(manager, name, AASSET_MODE_UNKNOWN);
+        EXPECT_EQ(asset != nullptr, std::string(name) != "up");
+        AAsset_close(asset);
+    }
+}
+
 TEST_F(AssetManagerTest, JavaNameWithEmbeddedNulIsRefused) {
     // "x\0.bin" from Java, read as the engine reads names.
     const jchar chars[] = {'x', 0, '.', 'b', 'i', 'n'};
