@@ -143,7 +143,12 @@ void BM_PeerSceneRawFrame(benchmark::State& state) {
     cpu.stop();
     recordFigure(figureKey("raw", count), state.iterations(), cpu.seconds() / static_cast<double>(state.iterations()));
     reportFrames(state, tally, lit);
-    if (glGetError() != GL_NO_ERROR) state.SkipWithError("a GL error in the raw loop");
+    if (glGetError() != GL_NO_ERROR) {
+        state.SkipWithError("a GL error in the raw loop");
+    } else if (tally.gl.draws != static_cast<uint64_t>(count) * state.iterations()) {
+        // The raw loop's own count is known: one draw call per quad.
+        state.SkipWithError("the counting shim missed draw calls");
+    }
 }
 
 void BM_PeerSceneEngineFrame(benchmark::State& state) {
