@@ -130,6 +130,9 @@ void VXMessageHandler::swapMessage() {
 void VXMessageHandler::handleMessage() {
     VXMutex::VXAutolock lock(mLock, "VXMessageHandler::handleMessage");
     VXRenderPartManager* manager = VXRenderPartManager::getInstance();
+    // The batch changes drawn slides and render nodes: whoever reads them under the
+    // main lock on another thread waits for the whole batch.
+    VXRenderPartManager::FrameLock frame(manager);
     for (const VXMessage& message : mHandlingQueue) {
         if (mObserver != nullptr) mObserver(message, mObserverContext);
         if (message.mSlide != nullptr) {

@@ -16,7 +16,8 @@ class VXMutex;
 // messages, each exactly once.
 //
 // "Message Handler" guards both queues and the counter; handleMessage holds it
-// for the whole batch, so it comes before "SlideLock" and "RenderPartMainLock".
+// for the whole batch, so it comes before "SlideLock" and "RenderPartMainLock"
+// (which the batch holds too).
 class VXMessageHandler {
 public:
     // Sees every message as it is applied, under "Message Handler": for tests

@@ -37,6 +37,22 @@ unsigned int depthOf(const VXBeamedSlide* slide) {
     return node != nullptr ? node->getDepthLevel() : 0u;
 }
 
+// The main lock for a scope, unless the calling thread holds it through a FrameLock.
+class LockUnlessHeld {
+public:
+    LockUnlessHeld(VXMutex* mutex, bool held) : mMutex(held ? nullptr : mutex) {
+        if (mMutex != nullptr) mMutex->lock();
+    }
+    ~LockUnlessHeld() {
+        if (mMutex != nullptr) mMutex->unlock();
+    }
+    LockUnlessHeld(const LockUnlessHeld&) = delete;
+    LockUnlessHeld& operator=(const LockUnlessHeld&) = delete;
+
+private:
+    VXMutex* mMutex;
+};
+
 }  // namespace
 
 VXRenderPartManager* VXRenderPartManager::getInstance() {
@@ -125,12 +141,22 @@ void VXRenderPartManager::showInRenderer(VXProjectionSlide* root) {
     VXRenderer::setRootSlide(root);
 }
 
+VXRenderPartManager::FrameLock::FrameLock(VXRenderPartManager* manager) : mManager(manager) {
+    mManager->mMainLock->lock();
+    mManager->mFrameLockOwner.store(std::this_thread::get_id());
+}
+
+VXRenderPartManager::FrameLock::~FrameLock() {
+    mManager->mFrameLockOwner.store(std::thread::id());
+    mManager->mMainLock->unlock();
+}
+
 void VXRenderPartManager::drawFrame(bool handleMessages) {
     recordGLThread();
     mImageHandled = false;
-    // Before the main lock: deleting a slide inside the batch takes it.
+    // "Message Handler" comes first: the batch takes the main lock inside it.
     if (handleMessages) VXMessageHandler::getInstance()->handleMessage();
-    VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::drawFrame");
+    FrameLock lock(this);
     if (mRendererRootStale) {
         mRendererRootStale = false;
         showInRenderer(nullptr);
@@ -181,7 +207,7 @@ void VXRenderPartManager::resume() {
 // Root.
 
 void VXRenderPartManager::setRootSlide(VXSlide* root) {
-    VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::setRootSlide");
+    LockUnlessHeld lock(mMainLock, holdsFrameLock());
     __android_log_print(ANDROID_LOG_ERROR, kTag, "VXRenderPartManager::setRootSlide %p", static_cast<void*>(root));
     mRootSlide = root;
     if (root != nullptr) {
@@ -397,7 +423,8 @@ void VXRenderPartManager::removeMessageHandledSlide(VXSlide* slide) { mMessageHa
 
 void VXRenderPartManager::removeAllRelatedToSlide(VXSlide* slide) {
     if (slide == nullptr) return;
-    VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::removeAllRelatedToSlide");
+    // Held already when a batch of messages deletes the slide.
+    LockUnlessHeld lock(mMainLock, holdsFrameLock());
     // The current animation loses its target and is retired by the next frame.
     slide->removeAnimation();
     VXBeamedSlide* beamed = slide->getBeamedSlide();

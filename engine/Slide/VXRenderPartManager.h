@@ -32,11 +32,12 @@ class TestBedDelegator;
 //
 // The animation lists, the updated-slide list and the message-handled map are
 // GL-thread state. The switches are plain flags written by one thread and read
-// by the GL thread. "RenderPartMainLock" is held from the start of the frame's
-// animation step to its end, and by pause, resume, setRootSlide and
-// removeAllRelatedToSlide; "Message Handler" comes before it, and nothing posts
-// a message while holding it. The queue of animations started on other threads
-// has its own leaf lock.
+// by the GL thread. "RenderPartMainLock" is held while the frame's batch of
+// messages is applied, from the start of the frame's animation step to its end,
+// and by pause, resume, setRootSlide and removeAllRelatedToSlide; "Message
+// Handler" comes before it, and no application thread posts a message while
+// holding it. The queue of animations started on other threads has its own leaf
+// lock.
 class VXRenderPartManager : public VXAnimationListener {
 public:
     // Created on first use and never destroyed, so nothing runs lock code at exit.
@@ -99,6 +100,22 @@ public:
     // application threads while no frame runs. Not recursive: never taken on the
     // GL thread inside a frame.
     VXMutex* getMainLock() const { return mMainLock; }
+
+    // "RenderPartMainLock" held by the GL thread for a part of a frame: while a
+    // batch of messages is applied (inside "Message Handler") and for the rest of
+    // the frame, so that whoever holds the main lock sees no drawn state half
+    // changed. What runs inside and takes the lock itself (a slide the batch
+    // deletes, a root message) finds it held by its own thread and goes on.
+    class FrameLock {
+    public:
+        explicit FrameLock(VXRenderPartManager* manager);
+        ~FrameLock();
+        FrameLock(const FrameLock&) = delete;
+        FrameLock& operator=(const FrameLock&) = delete;
+
+    private:
+        VXRenderPartManager* mManager;
+    };
     VXBeamedSlide* getBeamedRoot() const { return mBeamedRoot; }
     // The demo scene, made by the first resize with the demo switch on; GL thread.
     TestBedDelegator* getTestBed() const { return mTestBed; }
@@ -171,6 +188,8 @@ public:
 private:
     VXRenderPartManager();
     void recordGLThread() { mGLThread.store(std::this_thread::get_id(), std::memory_order_relaxed); }
+    // Whether the calling thread holds the main lock through a FrameLock.
+    bool holdsFrameLock() const { return mFrameLockOwner.load() == std::this_thread::get_id(); }
     // Shallower slides first, in registration order within a depth.
     void sortUpdatedSlidesByDepth();
     // Under the main lock: the animations queued by other threads join their slides.
@@ -233,6 +252,8 @@ private:
     // Read by render nodes made on application threads, written by the GL thread.
     std::atomic<uint64_t> mResolvePass{0};
     std::atomic<std::thread::id> mGLThread{};
+    // The thread holding the main lock through a FrameLock; none otherwise.
+    std::atomic<std::thread::id> mFrameLockOwner{};
     std::atomic<uint64_t> mRenderRequests{0};
     // Animations started on other threads, (slide, animation), drained by the
     // next frame; a leaf lock, held for nothing but the queue.
