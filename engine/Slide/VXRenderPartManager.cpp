@@ -103,7 +103,7 @@ void VXRenderPartManager::resize(int width, int height, int third) {
     VXRenderer::resize(width, height);
     mWidth = width;
     mHeight = height;
-    if (mTestBedEnabled) {
+    if (mTestBedEnabled.load(std::memory_order_relaxed)) {
         __android_log_print(ANDROID_LOG_INFO, kTag, "native base resize w:%d, h:%d", width, height);
         // Built outside the main lock: building the scene posts a message.
         if (mTestBed != nullptr) {
@@ -175,9 +175,9 @@ void VXRenderPartManager::drawFrame(bool handleMessages) {
     checkUpdateSlideList();
     VXRenderer::updateScene(static_cast<float>(mFrameDelta) * 0.001f);
     VXRenderer::renderScene();
-    if (mShowFPS) drawFPSOverlay();
+    if (mShowFPS.load(std::memory_order_relaxed)) drawFPSOverlay();
     if (mTestBed != nullptr) mTestBed->traversalBeamedTree();
-    if (mUpdateListener && mImageHandled) {
+    if (mUpdateListener.load(std::memory_order_relaxed) && mImageHandled) {
         nativeUpdate();
     }
     clearUpdateSlideList();
@@ -365,12 +365,12 @@ void VXRenderPartManager::sampleFrameRate(int elapsed) {
     // Five frames within one millisecond say nothing about the rate.
     if (mean <= 0.0f) return;
     const float fps = 1000.0f / mean;
-    if (mLogFPS) {
+    if (mLogFPS.load(std::memory_order_relaxed)) {
         __android_log_print(ANDROID_LOG_INFO, kTag, "FPS(Sampling count:%d): %f FPS", static_cast<int>(kSamplesPerRate),
                             static_cast<double>(fps));
     }
     mFPS = fps;
-    if (!mShowFPS) return;
+    if (!mShowFPS.load(std::memory_order_relaxed)) return;
     if (mFPSHistoryCount == kFPSHistorySize) {
         std::copy(mFPSHistory + 1, mFPSHistory + kFPSHistorySize, mFPSHistory);
         --mFPSHistoryCount;
@@ -502,9 +502,9 @@ void VXRenderPartManager::clearUpdateSlideList() {
 void VXRenderPartManager::requestRender() {
     mRenderRequests.fetch_add(1, std::memory_order_relaxed);
     // Wallpaper mode wins over external mode.
-    if (mWallpaperMode) {
+    if (mWallpaperMode.load(std::memory_order_relaxed)) {
         requestRenderGLWallpaper();
-    } else if (mExternalMode) {
+    } else if (mExternalMode.load(std::memory_order_relaxed)) {
         requestRenderGLExternalSurface();
     } else {
         requestRenderGLSurface();

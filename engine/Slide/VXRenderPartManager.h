@@ -31,7 +31,7 @@ class TestBedDelegator;
 // over until it deletes it.
 //
 // The animation lists, the updated-slide list and the message-handled map are
-// GL-thread state. The switches are plain flags written by one thread and read
+// GL-thread state. The switches are atomic flags written by any thread and read
 // by the GL thread. "RenderPartMainLock" is held while the frame's batch of
 // messages is applied, from the start of the frame's animation step to its end,
 // and by pause, resume, setRootSlide and removeAllRelatedToSlide; "Message
@@ -67,17 +67,18 @@ public:
     VXRenderPartManager(const VXRenderPartManager&) = delete;
     VXRenderPartManager& operator=(const VXRenderPartManager&) = delete;
 
-    // Switches and queries (any thread).
-    void showFPSEnable(bool enable) { mShowFPS = enable; }
-    void logFPSEnable(bool enable) { mLogFPS = enable; }
-    void testBedEnable(bool enable) { mTestBedEnabled = enable; }
-    void enableTranslucent(bool enable) { mTranslucent = enable; }
-    bool isTranslucent() const { return mTranslucent; }
-    void enableUpdateListener(bool enable) { mUpdateListener = enable; }
-    void setWallpaperMode(bool enable) { mWallpaperMode = enable; }
-    void setExternalMode(bool enable) { mExternalMode = enable; }
-    void setAssetManager(AAssetManager* assetManager) { mAssetManager = assetManager; }
-    AAssetManager* getAssetManager() const { return mAssetManager; }
+    // Switches and queries (any thread). Each switch is one atomic value, set on
+    // any thread and seen by the next frame; nothing else is ordered by it.
+    void showFPSEnable(bool enable) { mShowFPS.store(enable, std::memory_order_relaxed); }
+    void logFPSEnable(bool enable) { mLogFPS.store(enable, std::memory_order_relaxed); }
+    void testBedEnable(bool enable) { mTestBedEnabled.store(enable, std::memory_order_relaxed); }
+    void enableTranslucent(bool enable) { mTranslucent.store(enable, std::memory_order_relaxed); }
+    bool isTranslucent() const { return mTranslucent.load(std::memory_order_relaxed); }
+    void enableUpdateListener(bool enable) { mUpdateListener.store(enable, std::memory_order_relaxed); }
+    void setWallpaperMode(bool enable) { mWallpaperMode.store(enable, std::memory_order_relaxed); }
+    void setExternalMode(bool enable) { mExternalMode.store(enable, std::memory_order_relaxed); }
+    void setAssetManager(AAssetManager* assetManager) { mAssetManager.store(assetManager, std::memory_order_relaxed); }
+    AAssetManager* getAssetManager() const { return mAssetManager.load(std::memory_order_relaxed); }
     // The frame rate and the animation switch are read by Java on its own threads.
     float getFPS() const { return mFPS.load(std::memory_order_relaxed); }
     void enableAinmation(bool enable) { mAnimationEnabled.store(enable, std::memory_order_relaxed); }
@@ -201,8 +202,8 @@ private:
     // The renderer shows the projection slide given, or nothing.
     void showInRenderer(VXProjectionSlide* root);
 
-    bool mUpdateListener = false;
-    AAssetManager* mAssetManager = nullptr;
+    std::atomic<bool> mUpdateListener{false};
+    std::atomic<AAssetManager*> mAssetManager{nullptr};
     std::vector<VXBeamedSlide*> mUpdatedSlides;
     // Working room of the depth sort; grown once, kept across frames.
     std::vector<VXBeamedSlide*> mSortedSlides;
@@ -217,7 +218,7 @@ private:
     std::vector<VXAnimation*> mRetiredSorted;
     // Owned; lives as long as the manager.
     TestBedDelegator* mTestBed = nullptr;
-    bool mTestBedEnabled = false;
+    std::atomic<bool> mTestBedEnabled{false};
     int mWidth = 0;
     int mHeight = 0;
     std::atomic<float> mFPS{0.0f};
@@ -242,11 +243,11 @@ private:
     std::map<VXSlide*, VXSlide*> mMessageHandledSlides;
     VXMutex* mMainLock;
     std::atomic<bool> mAnimationEnabled{true};
-    bool mShowFPS = false;
-    bool mLogFPS = false;
-    bool mTranslucent = false;
-    bool mWallpaperMode = false;
-    bool mExternalMode = false;
+    std::atomic<bool> mShowFPS{false};
+    std::atomic<bool> mLogFPS{false};
+    std::atomic<bool> mTranslucent{false};
+    std::atomic<bool> mWallpaperMode{false};
+    std::atomic<bool> mExternalMode{false};
     bool mPaused = false;
     bool mImageHandled = false;
     // Read by render nodes made on application threads, written by the GL thread.
