@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Slide/VXMessage.h"
+#include "Slide/VXRenderPartManager.h"
 
 namespace VorlexaAnimation {
 
@@ -38,8 +39,10 @@ public:
     void sendMessage(VXMessage& message);
     // Any thread: commits the incoming messages.
     void swapMessage();
-    // GL thread: applies the committed messages in order, then forgets them.
-    void handleMessage();
+    // GL thread: applies the committed messages in order, then forgets them, under
+    // the main lock: a frame's lock given is taken here unless held and stays
+    // taken for the rest of that frame; without one the batch takes it for itself.
+    void handleMessage(VXRenderPartManager::FrameLock* frame = nullptr);
     // A message without a target slide.
     void messageProc(const VXMessage& message);
 

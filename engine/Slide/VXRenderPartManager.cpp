@@ -141,22 +141,31 @@ void VXRenderPartManager::showInRenderer(VXProjectionSlide* root) {
     VXRenderer::setRootSlide(root);
 }
 
-VXRenderPartManager::FrameLock::FrameLock(VXRenderPartManager* manager) : mManager(manager) {
-    mManager->mMainLock->lock();
-    mManager->mFrameLockOwner.store(std::this_thread::get_id());
+VXRenderPartManager::FrameLock::FrameLock(VXRenderPartManager* manager, bool deferred) : mManager(manager) {
+    if (!deferred) acquire();
 }
 
 VXRenderPartManager::FrameLock::~FrameLock() {
+    if (!mHeld) return;
     mManager->mFrameLockOwner.store(std::thread::id());
     mManager->mMainLock->unlock();
+}
+
+void VXRenderPartManager::FrameLock::acquire() {
+    if (mHeld) return;
+    mManager->mMainLock->lock();
+    mManager->mFrameLockOwner.store(std::this_thread::get_id());
+    mHeld = true;
 }
 
 void VXRenderPartManager::drawFrame(bool handleMessages) {
     recordGLThread();
     mImageHandled = false;
-    // "Message Handler" comes first: the batch takes the main lock inside it.
-    if (handleMessages) VXMessageHandler::getInstance()->handleMessage();
-    FrameLock lock(this);
+    // "Message Handler" comes first: the batch takes the main lock inside it, and
+    // the frame keeps it from there to its end.
+    FrameLock lock(this, true);
+    if (handleMessages) VXMessageHandler::getInstance()->handleMessage(&lock);
+    lock.acquire();
     if (mRendererRootStale) {
         mRendererRootStale = false;
         showInRenderer(nullptr);

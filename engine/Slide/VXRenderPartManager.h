@@ -109,13 +109,18 @@ public:
     // deletes, a root message) finds it held by its own thread and goes on.
     class FrameLock {
     public:
-        explicit FrameLock(VXRenderPartManager* manager);
+        // Takes the lock now, or (deferred) at the first acquire.
+        explicit FrameLock(VXRenderPartManager* manager, bool deferred = false);
+        // Lets go of it when it was taken.
         ~FrameLock();
         FrameLock(const FrameLock&) = delete;
         FrameLock& operator=(const FrameLock&) = delete;
+        // Takes the lock unless it is held already: a frame takes it once.
+        void acquire();
 
     private:
         VXRenderPartManager* mManager;
+        bool mHeld = false;
     };
     VXBeamedSlide* getBeamedRoot() const { return mBeamedRoot; }
     // The demo scene, made by the first resize with the demo switch on; GL thread.

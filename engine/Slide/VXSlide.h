@@ -26,7 +26,9 @@ struct VXMessage;
 //
 // Locks: an application thread holds at most one "SlideLock" and never posts
 // while it holds one; the GL thread takes "SlideLock" inside "Message Handler"
-// (slideProc) and inside "RenderPartMainLock" (runSlideAnimation).
+// and "RenderPartMainLock" (slideProc) and inside "RenderPartMainLock"
+// (runSlideAnimation). Changes of the model tree hold "SlideTreeLock" before
+// any of them.
 class VXSlide : public VXBaseSlide {
 public:
     // One timing row of the implicit animations, per property type.
