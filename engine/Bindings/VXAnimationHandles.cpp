@@ -2,6 +2,10 @@
 
 #include <android/log.h>
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 #include "Animation/VXAnimation.h"
 #include "Animation/VXAnimationSet.h"
 #include "Bindings/VXHandleTable.h"
@@ -28,7 +32,7 @@ VXHandleTable::Kind kindOf(const VXAnimation* animation) {
     return VXHandleTable::ANIMATION_PLAIN;
 }
 
-// Every set Java holds lets the animation go.
+// Every set Java holds lets the animation go. Under the lock of Java's animations.
 void leaveJavaSets(VXAnimation* animation) {
     VXHandleTable::getInstance()->forEach<VXAnimation>(VXHandleTable::ANIMATION_SET, [animation](VXAnimation* set) {
         static_cast<VXAnimationSet*>(set)->removeAnimation(animation);
@@ -36,17 +40,33 @@ void leaveJavaSets(VXAnimation* animation) {
 }
 
 // The children of a handed-over set go with it: Java may neither delete them nor
-// keep them in another set of its own.
-void retireChildren(VXAnimation* animation) {
+// keep them in another set of its own. Their ids are refused from now on and
+// collected in withdrawn, to be waited for. An animation that Java put into two
+// sets of the tree stays only in the first one met: each set deletes what it
+// holds. Under the lock of Java's animations.
+void retireChildren(VXAnimation* animation, std::vector<int32_t>& withdrawn, std::vector<VXAnimation*>& taken) {
     if (animation->getClassType() != ANI_CLASS_SET) {
         return;
     }
-    for (VXAnimation* child : static_cast<VXAnimationSet*>(animation)->getAnimations()) {
-        VXHandleTable::getInstance()->removeObject<VXAnimation>(child, VXHandleTable::ANY_ANIMATION);
+    VXAnimationSet* set = static_cast<VXAnimationSet*>(animation);
+    const std::vector<VXAnimation*> children = set->getAnimations();
+    for (VXAnimation* child : children) {
+        if (std::find(taken.begin(), taken.end(), child) != taken.end()) {
+            set->removeAnimation(child);
+            // Still in the set where it was met first.
+            child->setIsContainedInAniSet(true);
+            continue;
+        }
+        taken.push_back(child);
+        const int32_t id =
+            VXHandleTable::getInstance()->withdrawObject<VXAnimation>(child, VXHandleTable::ANY_ANIMATION);
+        if (id != VXHandleTable::NO_HANDLE) withdrawn.push_back(id);
         leaveJavaSets(child);
-        retireChildren(child);
+        retireChildren(child, withdrawn, taken);
     }
 }
+
+void deleteAnimation(VXAnimation* animation) { delete animation; }
 
 }  // namespace
 
@@ -64,37 +84,55 @@ int32_t VXAnimationHandles::add(VXAnimation* animation, const char* failureText)
     return handle;
 }
 
-VXAnimation* VXAnimationHandles::find(int32_t handle, uint32_t kinds, const char* zeroText, const char* caller) {
+std::recursive_mutex& VXAnimationHandles::javaAnimationsLock() {
+    // Never destroyed, as the engine's singletons.
+    static std::recursive_mutex* const lock = new std::recursive_mutex();
+    return *lock;
+}
+
+VXHandleTable::Ref<VXAnimation> VXAnimationHandles::hold(int32_t handle, uint32_t kinds, const char* zeroText,
+                                                         const char* caller) {
     if (handle == VXHandleTable::NO_HANDLE) {
         if (zeroText != nullptr) {
             __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "%s", zeroText);
         }
-        return nullptr;
+        return VXHandleTable::Ref<VXAnimation>();
     }
-    return VXHandleTable::getInstance()->get<VXAnimation>(handle, kinds, caller);
+    return VXHandleTable::getInstance()->hold<VXAnimation>(handle, kinds, caller);
 }
 
 void VXAnimationHandles::remove(int32_t handle, const char* caller) {
-    VXAnimation* animation = VXHandleTable::getInstance()->remove<VXAnimation>(handle, VXHandleTable::ANY_ANIMATION,
-                                                                                caller);
-    if (animation == nullptr) {
+    std::lock_guard<std::recursive_mutex> lock(javaAnimationsLock());
+    VXHandleTable* table = VXHandleTable::getInstance();
+    // Held across the steps below; the last holder to let go deletes it.
+    VXHandleTable::Ref<VXAnimation> animation = table->hold<VXAnimation>(handle, VXHandleTable::ANY_ANIMATION, caller);
+    if (animation == nullptr ||
+        !table->discard<VXAnimation, &deleteAnimation>(handle, VXHandleTable::ANY_ANIMATION, caller)) {
         return;
     }
-    leaveJavaSets(animation);
+    leaveJavaSets(animation.get());
     if (animation->getClassType() == ANI_CLASS_SET) {
-        static_cast<VXAnimationSet*>(animation)->clearAnimations();
+        static_cast<VXAnimationSet*>(animation.get())->clearAnimations();
     }
-    delete animation;
 }
 
 VXAnimation* VXAnimationHandles::takeOver(int32_t handle, const char* caller) {
-    VXAnimation* animation = VXHandleTable::getInstance()->remove<VXAnimation>(handle, VXHandleTable::ANY_ANIMATION,
-                                                                                caller);
-    if (animation == nullptr) {
-        return nullptr;
+    VXHandleTable* table = VXHandleTable::getInstance();
+    VXAnimation* animation = nullptr;
+    std::vector<int32_t> withdrawn;
+    {
+        std::lock_guard<std::recursive_mutex> lock(javaAnimationsLock());
+        animation = table->withdraw<VXAnimation>(handle, VXHandleTable::ANY_ANIMATION, caller);
+        if (animation == nullptr) {
+            return nullptr;
+        }
+        withdrawn.push_back(handle);
+        leaveJavaSets(animation);
+        std::vector<VXAnimation*> taken(1, animation);
+        retireChildren(animation, withdrawn, taken);
     }
-    leaveJavaSets(animation);
-    retireChildren(animation);
+    // Outside the lock: a native still using one of them may be waiting for it.
+    for (int32_t id : withdrawn) table->awaitRelease(id);
     return animation;
 }
 

@@ -19,16 +19,17 @@ namespace {
 
 const char* const kTag = "VorlexaAnimation";
 
+void deleteProxy(VXAnimationListenerProxy* proxy) { delete proxy; }
+
 }  // namespace
 
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXAnimation_nativeSetInterpolatorVXAnimation(
     JNIEnv*, jclass, jint animationHandle, jint interpolator) {
-    VXAnimation* animation =
-        VXAnimationHandles::find(animationHandle, VXHandleTable::ANY_ANIMATION,
-                                 "VXAnimationJNILib_setInterpolator : aniHandle is null, error!!!",
-                                 "VXAnimationJNILib_setInterpolator");
+    VXAnimationHandles::Ref<VXAnimation> animation = VXAnimationHandles::find(
+        animationHandle, VXHandleTable::ANY_ANIMATION,
+        "VXAnimationJNILib_setInterpolator : aniHandle is null, error!!!", "VXAnimationJNILib_setInterpolator");
     if (animation == nullptr) return;
     animation->setInterpolator(static_cast<VXAnimation::InterpolatorType>(interpolator));
 }
@@ -36,28 +37,28 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXAnimati
 JNIEXPORT void JNICALL
 Java_com_vlx_android_vorlexaanimation_animation_VXAnimation_nativeSetAnimationPropertyVXAnimation(
     JNIEnv*, jclass, jint animationHandle, jint duration, jint repeatCount, jboolean autoReverse, jint startOffset) {
-    VXAnimation* animation =
+    VXAnimationHandles::Ref<VXAnimation> animation =
         VXAnimationHandles::find(animationHandle, VXHandleTable::ANY_ANIMATION,
                                  "VXAnimationJNILib_setAnimationProperty : aniHandle is null, error!!!",
                                  "VXAnimationJNILib_setAnimationProperty");
     if (animation == nullptr) return;
-    VXAnimationHandles::writeTiming(animation, duration, repeatCount, autoReverse != JNI_FALSE, startOffset);
+    VXAnimationHandles::writeTiming(animation.get(), duration, repeatCount, autoReverse != JNI_FALSE, startOffset);
 }
 
 // A proxy of 0 removes the listener.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXAnimation_nativeSetListenerVXAnimation(
     JNIEnv*, jclass, jint animationHandle, jint proxyHandle) {
-    VXAnimation* animation = VXAnimationHandles::find(animationHandle, VXHandleTable::ANY_ANIMATION,
-                                                      "VXAnimationJNILib_setListener : aniHandle is null, error!!!",
-                                                      "VXAnimationJNILib_setListener");
+    VXAnimationHandles::Ref<VXAnimation> animation = VXAnimationHandles::find(
+        animationHandle, VXHandleTable::ANY_ANIMATION, "VXAnimationJNILib_setListener : aniHandle is null, error!!!",
+        "VXAnimationJNILib_setListener");
     if (animation == nullptr) return;
-    VXAnimationListenerProxy* proxy = nullptr;
+    VXHandleTable::Ref<VXAnimationListenerProxy> proxy;
     if (proxyHandle != VXHandleTable::NO_HANDLE) {
-        proxy = VXHandleTable::getInstance()->get<VXAnimationListenerProxy>(
-            proxyHandle, VXHandleTable::LISTENER_PROXY, "VXAnimationJNILib_setListener");
+        proxy = VXHandleTable::getInstance()->hold<VXAnimationListenerProxy>(proxyHandle, VXHandleTable::LISTENER_PROXY,
+                                                                             "VXAnimationJNILib_setListener");
         if (proxy == nullptr) return;
     }
-    animation->setListener(proxy);
+    animation->setListener(proxy.get());
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXAnimation_nativeDeleteVXAnimation(
@@ -82,18 +83,19 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXAnimati
 }
 
 // Java keeps the proxy alive while any animation that names it can still report.
+// A native on another thread still using it finishes first.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXAnimation_nativeDeleteProxyVXAnimation(
     JNIEnv*, jclass, jint proxyHandle) {
     if (proxyHandle == VXHandleTable::NO_HANDLE) return;
-    delete VXHandleTable::getInstance()->remove<VXAnimationListenerProxy>(proxyHandle, VXHandleTable::LISTENER_PROXY,
-                                                                           "VXAnimationJNILib_deleteProxy");
+    VXHandleTable::getInstance()->discard<VXAnimationListenerProxy, &deleteProxy>(
+        proxyHandle, VXHandleTable::LISTENER_PROXY, "VXAnimationJNILib_deleteProxy");
 }
 
 // The id comes back as the only argument of every start, repeat and end callback.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXAnimation_nativeSetListenerID(
     JNIEnv*, jclass, jint animationHandle, jint id) {
-    VXAnimation* animation = VXAnimationHandles::find(animationHandle, VXHandleTable::ANY_ANIMATION, nullptr,
-                                                      "VXAnimationJNILib_setListenerID");
+    VXAnimationHandles::Ref<VXAnimation> animation = VXAnimationHandles::find(
+        animationHandle, VXHandleTable::ANY_ANIMATION, nullptr, "VXAnimationJNILib_setListenerID");
     if (animation == nullptr) return;
     animation->setID(static_cast<unsigned int>(id));
 }

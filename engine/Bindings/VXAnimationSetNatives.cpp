@@ -18,14 +18,16 @@ namespace {
 const char* const kAddZeroText = "VXAnimationSetJNILib_addAnimation : error!! aniSet == 0 || aniHandle == 0";
 const char* const kRemoveZeroText = "VXAnimationSetJNILib_removeAnimation : error!! aniSet == 0 || aniHandle == 0";
 
-VXAnimationSet* findSet(jint setHandle, const char* zeroText, const char* caller) {
-    return static_cast<VXAnimationSet*>(
-        VXAnimationHandles::find(setHandle, VXHandleTable::ANIMATION_SET, zeroText, caller));
+typedef VXAnimationHandles::Ref<VXAnimationSet> SetRef;
+typedef VXAnimationHandles::Ref<VXAnimation> AnimationRef;
+
+SetRef findSet(jint setHandle, const char* zeroText, const char* caller) {
+    return VXAnimationHandles::find<VXAnimationSet>(setHandle, VXHandleTable::ANIMATION_SET, zeroText, caller);
 }
 
 // The set and the child of a set export; null for either when one is missing.
-bool findSetAndChild(jint setHandle, jint childHandle, const char* zeroText, const char* caller,
-                     VXAnimationSet*& set, VXAnimation*& child) {
+bool findSetAndChild(jint setHandle, jint childHandle, const char* zeroText, const char* caller, SetRef& set,
+                     AnimationRef& child) {
     if (setHandle == VXHandleTable::NO_HANDLE || childHandle == VXHandleTable::NO_HANDLE) {
         __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "%s", zeroText);
         return false;
@@ -48,7 +50,7 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXAnimati
 // Only 1 switches sharing on; nothing is returned.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXAnimationSet_nativeShareAnimationInfo(
     JNIEnv*, jclass, jint setHandle, jint flag) {
-    VXAnimationSet* set = findSet(setHandle, nullptr, "VXAnimationSetJNILib_shareAnimationInfo");
+    SetRef set = findSet(setHandle, nullptr, "VXAnimationSetJNILib_shareAnimationInfo");
     if (set == nullptr) return;
     set->shareAnimationInfo(flag == 1);
 }
@@ -58,12 +60,12 @@ JNIEXPORT jboolean JNICALL
 Java_com_vlx_android_vorlexaanimation_animation_VXAnimationSet_nativeAddAnimationVXAnimationSet(JNIEnv*, jclass,
                                                                                                  jint setHandle,
                                                                                                  jint childHandle) {
-    VXAnimationSet* set = nullptr;
-    VXAnimation* child = nullptr;
+    SetRef set;
+    AnimationRef child;
     if (!findSetAndChild(setHandle, childHandle, kAddZeroText, "VXAnimationSetJNILib_addAnimation", set, child)) {
         return JNI_FALSE;
     }
-    return set->addAnimation(child) ? JNI_TRUE : JNI_FALSE;
+    return set->addAnimation(child.get()) ? JNI_TRUE : JNI_FALSE;
 }
 
 // The child is not deleted: it stays Java's.
@@ -71,20 +73,20 @@ JNIEXPORT void JNICALL
 Java_com_vlx_android_vorlexaanimation_animation_VXAnimationSet_nativeRemoveAnimationVXAnimationSet(JNIEnv*, jclass,
                                                                                                     jint setHandle,
                                                                                                     jint childHandle) {
-    VXAnimationSet* set = nullptr;
-    VXAnimation* child = nullptr;
+    SetRef set;
+    AnimationRef child;
     if (!findSetAndChild(setHandle, childHandle, kRemoveZeroText, "VXAnimationSetJNILib_removeAnimation", set,
                          child)) {
         return;
     }
-    set->removeAnimation(child);
+    set->removeAnimation(child.get());
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXAnimationSet_nativeSetPropertyVXAnimationSet(
     JNIEnv*, jclass, jint setHandle, jint duration, jint repeatCount, jboolean autoReverse, jint startOffset) {
-    VXAnimationSet* set = findSet(setHandle, nullptr, "VXAnimationSetJNILib_setProperty");
+    SetRef set = findSet(setHandle, nullptr, "VXAnimationSetJNILib_setProperty");
     if (set == nullptr) return;
-    VXAnimationHandles::writeTiming(set, duration, repeatCount, autoReverse != JNI_FALSE, startOffset);
+    VXAnimationHandles::writeTiming(set.get(), duration, repeatCount, autoReverse != JNI_FALSE, startOffset);
 }
 
 }  // extern "C"

@@ -28,10 +28,9 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXBasicAn
 // no value, or a null or short array, leaves both as they were.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXBasicAnimation_nativeSetValueVXBasicAnimation(
     JNIEnv* env, jclass, jint animationHandle, jint propertyType, jfloatArray from, jfloatArray to) {
-    VXBasicAnimation* animation = static_cast<VXBasicAnimation*>(
-        VXAnimationHandles::find(animationHandle, VXHandleTable::ANIMATION_BASIC,
-                                 "VXBasicAnimationJNILib_setValue : aniHandle is null, error!!!",
-                                 "VXBasicAnimationJNILib_setValue"));
+    VXAnimationHandles::Ref<VXBasicAnimation> animation = VXAnimationHandles::find<VXBasicAnimation>(
+        animationHandle, VXHandleTable::ANIMATION_BASIC,
+        "VXBasicAnimationJNILib_setValue : aniHandle is null, error!!!", "VXBasicAnimationJNILib_setValue");
     if (animation == nullptr) return;
     VXUnionProperty fromValue;
     VXUnionProperty toValue;

@@ -6,11 +6,12 @@ namespace VorlexaAnimation {
 class VXMutex;
 
 // Keeps a frame away while a native reads state that only the GL thread writes
-// (the animation lists, a slide's render node and its page status). On an
-// application thread it holds "RenderPartMainLock" for its scope. On the GL
-// thread it takes nothing: no frame can run there at the same time, and a Java
-// callback inside a frame runs while the frame holds the lock, which is not
-// recursive.
+// (the animation lists, a drawn slide's animation, a slide's render node and its
+// page status). On an application thread it holds "RenderPartMainLock" for its
+// scope, which the frame holds while it applies its batch of messages and for
+// the rest of the frame. On the GL thread it takes nothing: no frame can run
+// there at the same time, and a Java callback inside a frame runs while the
+// frame holds the lock, which is not recursive.
 class VXFrameStateGuard {
 public:
     VXFrameStateGuard();

@@ -15,10 +15,10 @@ VXHandleTable::VXHandleTable(int32_t firstId) : mNextId(firstId < 1 ? 1 : firstI
 
 size_t VXHandleTable::size() const {
     std::lock_guard<std::mutex> guard(mMutex);
-    return mEntries.size();
+    return mLiveCount;
 }
 
-int32_t VXHandleTable::addEntry(void* object, Kind kind, TypeTag type) {
+int32_t VXHandleTable::addEntry(void* object, Kind kind, TypeTag type, uint32_t holders) {
     const uint32_t bits = static_cast<uint32_t>(kind);
     if (object == nullptr || bits == 0 || (bits & (bits - 1)) != 0) {
         __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation",
@@ -37,7 +37,8 @@ int32_t VXHandleTable::addEntry(void* object, Kind kind, TypeTag type) {
     } else {
         ++mNextId;
     }
-    mEntries[id] = Entry{object, kind, type};
+    mEntries[id] = Entry{object, kind, type, holders, std::thread::id(), true, nullptr};
+    ++mLiveCount;
     return id;
 }
 
@@ -45,7 +46,7 @@ bool VXHandleTable::accepts(const Entry* found, int32_t id, uint32_t kinds, Type
     if (caller == nullptr) {
         caller = "VXHandleTable";
     }
-    if (found == nullptr) {
+    if (found == nullptr || !found->live) {
         __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "%s : unknown or released handle %d", caller,
                             id);
         return false;
@@ -64,6 +65,12 @@ bool VXHandleTable::accepts(const Entry* found, int32_t id, uint32_t kinds, Type
     return true;
 }
 
+VXHandleTable::Entry* VXHandleTable::findAccepted(int32_t id, uint32_t kinds, TypeTag type, const char* caller) {
+    auto found = mEntries.find(id);
+    Entry* entry = found == mEntries.end() ? nullptr : &found->second;
+    return accepts(entry, id, kinds, type, caller) ? entry : nullptr;
+}
+
 void* VXHandleTable::getEntry(int32_t id, uint32_t kinds, TypeTag type, const char* caller) const {
     std::lock_guard<std::mutex> guard(mMutex);
     auto found = mEntries.find(id);
@@ -71,31 +78,119 @@ void* VXHandleTable::getEntry(int32_t id, uint32_t kinds, TypeTag type, const ch
     return accepts(entry, id, kinds, type, caller) ? entry->object : nullptr;
 }
 
-void* VXHandleTable::removeEntry(int32_t id, uint32_t kinds, TypeTag type, const char* caller) {
+void* VXHandleTable::holdEntry(int32_t id, uint32_t kinds, TypeTag type, const char* caller) {
     std::lock_guard<std::mutex> guard(mMutex);
-    auto found = mEntries.find(id);
-    const Entry* entry = found == mEntries.end() ? nullptr : &found->second;
-    if (!accepts(entry, id, kinds, type, caller)) {
-        return nullptr;
-    }
-    void* object = entry->object;
-    mEntries.erase(found);
-    return object;
+    Entry* entry = findAccepted(id, kinds, type, caller);
+    if (entry == nullptr) return nullptr;
+    ++entry->holders;
+    return entry->object;
 }
 
-int32_t VXHandleTable::removeObjectEntry(const void* object, uint32_t kinds, TypeTag type) {
+void VXHandleTable::releaseEntry(int32_t id) {
+    void* object = nullptr;
+    Disposer dispose = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(mMutex);
+        auto found = mEntries.find(id);
+        if (found == mEntries.end()) return;
+        Entry& entry = found->second;
+        if (entry.holders > 0) --entry.holders;
+        if (entry.holders > 0 || entry.live) return;
+        if (entry.dispose == nullptr) {
+            // A remover waits for the last holder.
+            mReleased.notify_all();
+            return;
+        }
+        object = entry.object;
+        dispose = entry.dispose;
+        mEntries.erase(found);
+    }
+    // Outside the lock: a disposal may post, lock and look other handles up.
+    dispose(object);
+}
+
+bool VXHandleTable::keepEntry(int32_t id) {
+    std::lock_guard<std::mutex> guard(mMutex);
+    auto found = mEntries.find(id);
+    if (found == mEntries.end() || found->second.keeper != std::thread::id()) return false;
+    found->second.keeper = std::this_thread::get_id();
+    return true;
+}
+
+void* VXHandleTable::reclaimEntry(int32_t id, uint32_t kinds, TypeTag type, const char* caller) {
+    std::lock_guard<std::mutex> guard(mMutex);
+    auto found = mEntries.find(id);
+    Entry* entry = found == mEntries.end() ? nullptr : &found->second;
+    const bool kept = entry != nullptr && entry->keeper == std::this_thread::get_id();
+    if (kept && !entry->live) {
+        // Taken out of the table while this thread kept its hold: still its to let go of.
+        Entry asLive = *entry;
+        asLive.live = true;
+        if (!accepts(&asLive, id, kinds, type, caller)) return nullptr;
+    } else if (!accepts(entry, id, kinds, type, caller)) {
+        return nullptr;
+    }
+    if (kept) {
+        entry->keeper = std::thread::id();
+    } else {
+        ++entry->holders;
+    }
+    return entry->object;
+}
+
+bool VXHandleTable::discardEntry(int32_t id, uint32_t kinds, TypeTag type, const char* caller, Disposer dispose) {
+    void* object = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(mMutex);
+        Entry* entry = findAccepted(id, kinds, type, caller);
+        if (entry == nullptr) return false;
+        entry->live = false;
+        --mLiveCount;
+        if (entry->holders > 0) {
+            entry->dispose = dispose;
+            return true;
+        }
+        object = entry->object;
+        mEntries.erase(id);
+    }
+    dispose(object);
+    return true;
+}
+
+void* VXHandleTable::withdrawEntry(int32_t id, uint32_t kinds, TypeTag type, const char* caller) {
+    std::lock_guard<std::mutex> guard(mMutex);
+    Entry* entry = findAccepted(id, kinds, type, caller);
+    if (entry == nullptr) return nullptr;
+    entry->live = false;
+    --mLiveCount;
+    return entry->object;
+}
+
+int32_t VXHandleTable::withdrawObjectEntry(const void* object, uint32_t kinds, TypeTag type) {
     if (object == nullptr) {
         return NO_HANDLE;
     }
     std::lock_guard<std::mutex> guard(mMutex);
     for (auto it = mEntries.begin(); it != mEntries.end(); ++it) {
-        if (it->second.object == object && (it->second.kind & kinds) != 0 && it->second.type == type) {
-            const int32_t id = it->first;
-            mEntries.erase(it);
-            return id;
+        Entry& entry = it->second;
+        if (entry.live && entry.object == object && (entry.kind & kinds) != 0 && entry.type == type) {
+            entry.live = false;
+            --mLiveCount;
+            return it->first;
         }
     }
     return NO_HANDLE;
+}
+
+void VXHandleTable::awaitRelease(int32_t id) {
+    if (id == NO_HANDLE) return;
+    std::unique_lock<std::mutex> lock(mMutex);
+    auto found = mEntries.find(id);
+    // Only a withdrawn id without a disposal waits here; anything else is not ours to forget.
+    if (found == mEntries.end() || found->second.live || found->second.dispose != nullptr) return;
+    // Found again each time: other ids may be added meanwhile, and the map rehashed.
+    mReleased.wait(lock, [this, id] { return mEntries.find(id)->second.holders == 0; });
+    mEntries.erase(id);
 }
 
 }  // namespace VorlexaAnimation

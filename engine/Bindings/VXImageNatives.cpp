@@ -16,13 +16,16 @@ namespace {
 
 const char* const kTag = "VorlexaAnimation";
 
-// Handle 0 logs the line the native names; a stale one the table's line.
-VXImage* findImage(jint handle, const char* nullText, const char* caller) {
+typedef VXHandleTable::Ref<VXImage> ImageRef;
+
+// Handle 0 logs the line the native names; a stale one the table's line. The
+// image stays alive until the native returns.
+ImageRef findImage(jint handle, const char* nullText, const char* caller) {
     if (handle == VXHandleTable::NO_HANDLE) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "%s", nullText);
-        return nullptr;
+        return ImageRef();
     }
-    return VXHandleTable::getInstance()->get<VXImage>(handle, VXHandleTable::IMAGE, caller);
+    return VXHandleTable::getInstance()->hold<VXImage>(handle, VXHandleTable::IMAGE, caller);
 }
 
 }  // namespace
@@ -42,27 +45,35 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_na
 }
 
 // The handle dies at once; the image itself goes on the GL thread, after every
-// message posted before, so no frame is using it then.
+// message posted before, so no frame is using it then. A native on another thread
+// still using the image posts what it posts before that.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeDeleteVXImage(JNIEnv*, jclass,
                                                                                               jint handle) {
     if (handle == VXHandleTable::NO_HANDLE) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "VXImage_nativeDeleteVXImage : imageHandle is null. error!!");
         return;
     }
-    VXBitmapImages::freeOnGLThread(
-        VXHandleTable::getInstance()->remove<VXImage>(handle, VXHandleTable::IMAGE, "VXImage_nativeDeleteVXImage"));
+    VXHandleTable::getInstance()->discard<VXImage, &VXBitmapImages::freeOnGLThread>(handle, VXHandleTable::IMAGE,
+                                                                                    "VXImage_nativeDeleteVXImage");
 }
 
+// The image stays alive while Java holds its lock, even when another thread
+// deletes it meanwhile: it goes after the unlock, never while locked.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeLock(JNIEnv*, jclass, jint handle) {
-    if (VXImage* image = findImage(handle, "VXImage_nativeLock : imageHandle is null. error!!", "VXImage_nativeLock")) {
+    if (ImageRef image = findImage(handle, "VXImage_nativeLock : imageHandle is null. error!!", "VXImage_nativeLock")) {
         image->lock();
+        image.keep();
     }
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeUnlock(JNIEnv*, jclass,
                                                                                        jint handle) {
-    if (VXImage* image =
-            findImage(handle, "VXImage_nativeUnlock : imageHandle is null. error!!", "VXImage_nativeUnlock")) {
+    if (handle == VXHandleTable::NO_HANDLE) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s", "VXImage_nativeUnlock : imageHandle is null. error!!");
+        return;
+    }
+    if (ImageRef image =
+            VXHandleTable::getInstance()->reclaim<VXImage>(handle, VXHandleTable::IMAGE, "VXImage_nativeUnlock")) {
         image->unLock();
     }
 }
@@ -73,21 +84,21 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_na
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeSetBitmap(JNIEnv* env, jclass,
                                                                                           jint handle,
                                                                                           jobject bitmap) {
-    VXImage* image =
+    ImageRef image =
         findImage(handle, "VXImage_nativeSetBitmap : imageHandle is null. error!!", "VXImage_nativeSetBitmap");
     if (image == nullptr) return;
     if (bitmap == nullptr) {
         image->setPixels(nullptr);
         return;
     }
-    VXBitmapImages::fill(env, bitmap, image);
+    VXBitmapImages::fill(env, bitmap, image.get());
 }
 
 // Any value but 0 selects nearest filtering.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeSetAlphaType(JNIEnv*, jclass,
                                                                                              jint handle,
                                                                                              jint alphaType) {
-    if (VXImage* image = findImage(handle, "VXImage_nativeSetAlphaType : imageHandle is null. error!!",
+    if (ImageRef image = findImage(handle, "VXImage_nativeSetAlphaType : imageHandle is null. error!!",
                                    "VXImage_nativeSetAlphaType")) {
         image->setAlphaType(alphaType != 0 ? 1 : 0);
     }

@@ -28,10 +28,10 @@ Java_com_vlx_android_vorlexaanimation_animation_VXKeyFrameAnimation_nativeCreate
 // value, or a null or short array, adds no key.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXKeyFrameAnimation_nativeAddKeyProperty(
     JNIEnv* env, jclass, jint animationHandle, jint propertyType, jfloat keyTime, jfloatArray value) {
-    VXKeyFrameAnimation* animation = static_cast<VXKeyFrameAnimation*>(
-        VXAnimationHandles::find(animationHandle, VXHandleTable::ANIMATION_KEYFRAME,
-                                 "VXKeyFrameAnimationJNILib_setKeyFrameProperty : aniHandle is null, error!!!",
-                                 "VXKeyFrameAnimationJNILib_setKeyFrameProperty"));
+    VXAnimationHandles::Ref<VXKeyFrameAnimation> animation = VXAnimationHandles::find<VXKeyFrameAnimation>(
+        animationHandle, VXHandleTable::ANIMATION_KEYFRAME,
+        "VXKeyFrameAnimationJNILib_setKeyFrameProperty : aniHandle is null, error!!!",
+        "VXKeyFrameAnimationJNILib_setKeyFrameProperty");
     if (animation == nullptr) return;
     VXKeyFrameProperty key;
     key.mKeyTime = keyTime;

@@ -21,9 +21,13 @@ NodeIds& nodeIds() {
     return *ids;
 }
 
+// The node itself belongs to its scene (or to the model cache).
+void keep(VXSceneNode*) {}
+
+// Never waits: called under "RenderPartMainLock".
 void retire(int32_t id) {
     if (id == VXHandleTable::NO_HANDLE) return;
-    VXHandleTable::getInstance()->remove<VXSceneNode>(id, VXHandleTable::SCENE_NODE, "VXSceneNodeHandles");
+    VXHandleTable::getInstance()->discard<VXSceneNode, &keep>(id, VXHandleTable::SCENE_NODE, "VXSceneNodeHandles");
 }
 
 }  // namespace

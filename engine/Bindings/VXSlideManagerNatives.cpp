@@ -54,11 +54,12 @@ JNIEXPORT jfloat JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlideMana
 JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeCheckPageStatus(JNIEnv*, jclass,
                                                                                                      jint handle) {
     if (handle == VXHandleTable::NO_HANDLE) return -1;
-    const VXSlide* slide = VXHandleTable::getInstance()->get<VXSlide>(handle, VXHandleTable::SLIDE,
-                                                                     "nativeCheckPageStatus");
+    // Held before the frame's guard is taken, so that it is let go of after it.
+    VXHandleTable::Ref<VXSlide> slide =
+        VXHandleTable::getInstance()->hold<VXSlide>(handle, VXHandleTable::SLIDE, "nativeCheckPageStatus");
     if (slide == nullptr) return -1;
     VXFrameStateGuard guard;
-    return pageStatusOf(slide);
+    return pageStatusOf(slide.get());
 }
 
 }  // extern "C"

@@ -16,6 +16,7 @@
 #include "BaseType/VXRect.h"
 #include "Bindings/VXAnimationHandles.h"
 #include "Bindings/VXBitmapImages.h"
+#include "Bindings/VXFrameStateGuard.h"
 #include "Bindings/VXHandleTable.h"
 #include "Bindings/VXJniArray.h"
 #include "Bindings/VXJniString.h"
@@ -39,23 +40,39 @@ namespace {
 
 const char* const kTag = "VorlexaAnimation";
 
-VXSlide* findSlide(jint handle, const char* caller) {
-    return VXHandleTable::getInstance()->get<VXSlide>(handle, VXHandleTable::SLIDE, caller);
+// What a native looks up stays alive until it returns, whatever other threads
+// do with the handle meanwhile.
+typedef VXHandleTable::Ref<VXSlide> SlideRef;
+typedef VXHandleTable::Ref<VXImage> ImageRef;
+
+SlideRef findSlide(jint handle, const char* caller) {
+    return VXHandleTable::getInstance()->hold<VXSlide>(handle, VXHandleTable::SLIDE, caller);
 }
 
 // A handle of 0 is no slide; a stale one is refused (false) with the table's ERROR line.
-bool findOptionalSlide(jint handle, const char* caller, VXSlide*& slide) {
-    slide = nullptr;
+bool findOptionalSlide(jint handle, const char* caller, SlideRef& slide) {
+    slide.reset();
     if (handle == VXHandleTable::NO_HANDLE) return true;
     slide = findSlide(handle, caller);
     return slide != nullptr;
 }
 
-bool findOptionalImage(jint handle, const char* caller, VXImage*& image) {
-    image = nullptr;
+bool findOptionalImage(jint handle, const char* caller, ImageRef& image) {
+    image.reset();
     if (handle == VXHandleTable::NO_HANDLE) return true;
-    image = VXHandleTable::getInstance()->get<VXImage>(handle, VXHandleTable::IMAGE, caller);
+    image = VXHandleTable::getInstance()->hold<VXImage>(handle, VXHandleTable::IMAGE, caller);
     return image != nullptr;
+}
+
+// Destroyed once no native uses the slide any more: the slide-free message goes
+// after every message those natives posted, and the slide's own image and model
+// handle go with it. It leaves the model tree first, so that no native that
+// walks the tree can reach it after its deletion.
+void disposeSlide(VXSlide* slide) {
+    slide->leaveModelTree();
+    VXSlide::destroySlide(slide);
+    VXBitmapImages::releaseOwned(slide);
+    VXSceneNodeHandles::releaseSlideModel(slide);
 }
 
 // Enumerations arrive as any int: a value outside 0..last names nothing and is refused.
@@ -91,7 +108,7 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
         bgColor = VXColor(rgba[0], rgba[1], rgba[2], rgba[3]);
     }
     if (!inRange(slideType, VXBeamedSlide::VX_SLIDE_NEAREST, caller)) return VXHandleTable::FAILED_HANDLE;
-    VXSlide* parent = nullptr;
+    SlideRef parent;
     if (!findOptionalSlide(parentHandle, caller, parent)) return VXHandleTable::FAILED_HANDLE;
     VXSlide* slide = new (std::nothrow) VXSlide(slideType);
     if (slide == nullptr) {
@@ -105,8 +122,9 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
         delete image;
         return VXHandleTable::FAILED_HANDLE;
     }
-    const jint handle = VXHandleTable::getInstance()->add(slide, VXHandleTable::SLIDE);
-    if (handle == VXHandleTable::FAILED_HANDLE) {
+    // Held: another thread may destroy the new handle before this native returns.
+    SlideRef made = VXHandleTable::getInstance()->addHeld(slide, VXHandleTable::SLIDE);
+    if (made == nullptr) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "Error creating VXSlide");
         delete slide;
         delete image;
@@ -114,39 +132,35 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
     }
     VXBitmapImages::replaceOwned(slide, image);
     if (parent != nullptr) parent->addModelSlide(slide);
-    return handle;
+    return made.id();
 }
 
 // The slide is deleted later on the GL thread; its handle is retired at once.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeDestroyVXSlide(JNIEnv*, jclass,
                                                                                               jint handle) {
     if (handle == VXHandleTable::NO_HANDLE) return;
-    VXSlide* slide = VXHandleTable::getInstance()->remove<VXSlide>(handle, VXHandleTable::SLIDE, "nativeDestroyVXSlide");
-    if (slide == nullptr) return;
-    VXSlide::destroySlide(slide);
-    VXBitmapImages::releaseOwned(slide);
-    VXSceneNodeHandles::releaseSlideModel(slide);
+    VXHandleTable::getInstance()->discard<VXSlide, &disposeSlide>(handle, VXHandleTable::SLIDE, "nativeDestroyVXSlide");
 }
 
 // 0 clears the root.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetRootSlideVXSlide(JNIEnv*, jclass,
                                                                                                    jint handle) {
-    VXSlide* slide = nullptr;
+    SlideRef slide;
     if (!findOptionalSlide(handle, "nativeSetRootSlideVXSlide", slide)) return;
-    VXRenderPartManager::getInstance()->setRootSlide(slide);
+    VXRenderPartManager::getInstance()->setRootSlide(slide.get());
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeDisplaySlideTreesVXSlide(
     JNIEnv*, jclass, jint handle) {
     __android_log_print(ANDROID_LOG_INFO, kTag, "VXSlideJNILib_displaySlideTrees : slide=%d", static_cast<int>(handle));
-    if (VXSlide* slide = findSlide(handle, "nativeDisplaySlideTreesVXSlide")) slide->displaySlideTrees();
+    if (SlideRef slide = findSlide(handle, "nativeDisplaySlideTreesVXSlide")) slide->displaySlideTrees();
 }
 
 // x, y, width, height of the model as last set, before any frame; null for a stale handle.
 JNIEXPORT jfloatArray JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeGetRegionVXSlide(JNIEnv* env,
                                                                                                        jclass,
                                                                                                        jint handle) {
-    VXSlide* slide = findSlide(handle, "nativeGetRegionVXSlide");
+    SlideRef slide = findSlide(handle, "nativeGetRegionVXSlide");
     if (slide == nullptr) return nullptr;
     const VXRect region = slide->getModelRegion();
     const jfloat values[4] = {region.origin.x, region.origin.y, region.size.width, region.size.height};
@@ -163,126 +177,129 @@ JNIEXPORT jfloatArray JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlid
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeAddSlideVXSlide(JNIEnv*, jclass,
                                                                                                jint handle,
                                                                                                jint childHandle) {
-    VXSlide* slide = findSlide(handle, "nativeAddSlideVXSlide");
-    VXSlide* child = nullptr;
+    SlideRef slide = findSlide(handle, "nativeAddSlideVXSlide");
+    SlideRef child;
     if (slide == nullptr || !findOptionalSlide(childHandle, "nativeAddSlideVXSlide", child)) return;
-    slide->addModelSlide(child);
+    slide->addModelSlide(child.get());
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeAddSlideIndexVXSlide(
     JNIEnv*, jclass, jint handle, jint childHandle, jint index) {
-    VXSlide* slide = findSlide(handle, "nativeAddSlideIndexVXSlide");
-    VXSlide* child = nullptr;
+    SlideRef slide = findSlide(handle, "nativeAddSlideIndexVXSlide");
+    SlideRef child;
     if (slide == nullptr || !findOptionalSlide(childHandle, "nativeAddSlideIndexVXSlide", child)) return;
-    slide->addModelSlide(child, index);
+    slide->addModelSlide(child.get(), index);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRemoveSlideVXSlide(JNIEnv*, jclass,
                                                                                                   jint handle,
                                                                                                   jint childHandle) {
-    VXSlide* slide = findSlide(handle, "nativeRemoveSlideVXSlide");
-    VXSlide* child = nullptr;
+    SlideRef slide = findSlide(handle, "nativeRemoveSlideVXSlide");
+    SlideRef child;
     if (slide == nullptr || !findOptionalSlide(childHandle, "nativeRemoveSlideVXSlide", child)) return;
-    slide->removeModelSlide(child);
+    slide->removeModelSlide(child.get());
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRemoveAllSlidesVXSlide(JNIEnv*,
                                                                                                       jclass,
                                                                                                       jint handle) {
-    if (VXSlide* slide = findSlide(handle, "nativeRemoveAllSlidesVXSlide")) slide->removeAllSlides();
+    if (SlideRef slide = findSlide(handle, "nativeRemoveAllSlidesVXSlide")) slide->removeAllSlides();
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRemoveSlideAtVXSlide(JNIEnv*, jclass,
                                                                                                     jint handle,
                                                                                                     jint index) {
-    if (VXSlide* slide = findSlide(handle, "nativeRemoveSlideAtVXSlide")) slide->removeSlideAt(index);
+    if (SlideRef slide = findSlide(handle, "nativeRemoveSlideAtVXSlide")) slide->removeSlideAt(index);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRemoveSlidesVXSlide(
     JNIEnv*, jclass, jint handle, jint start, jint count) {
-    if (VXSlide* slide = findSlide(handle, "nativeRemoveSlidesVXSlide")) slide->removeSlides(start, count);
+    if (SlideRef slide = findSlide(handle, "nativeRemoveSlidesVXSlide")) slide->removeSlides(start, count);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeIsSlideAnimating(JNIEnv*, jclass,
                                                                                                     jint handle) {
-    VXSlide* slide = findSlide(handle, "nativeIsSlideAnimating");
-    return slide != nullptr && slide->isAnimating() ? JNI_TRUE : JNI_FALSE;
+    SlideRef slide = findSlide(handle, "nativeIsSlideAnimating");
+    if (slide == nullptr) return JNI_FALSE;
+    // The drawn slide's animation is the GL thread's: the answer of the last completed frame.
+    VXFrameStateGuard guard;
+    return slide->isAnimating() ? JNI_TRUE : JNI_FALSE;
 }
 
 // Initial values: an implicit animation of the property starts from here.
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeInitRegionVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat width, jfloat height) {
-    if (VXSlide* slide = findSlide(handle, "nativeInitRegionVXSlide")) slide->initRegion(VXRect(x, y, width, height));
+    if (SlideRef slide = findSlide(handle, "nativeInitRegionVXSlide")) slide->initRegion(VXRect(x, y, width, height));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeInitRotationVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z, jfloat w) {
-    if (VXSlide* slide = findSlide(handle, "nativeInitRotationVXSlide")) slide->initRotation(VXVector4(x, y, z, w));
+    if (SlideRef slide = findSlide(handle, "nativeInitRotationVXSlide")) slide->initRotation(VXVector4(x, y, z, w));
 }
 
 // w is not used.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeInitScaleVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z, jfloat) {
-    if (VXSlide* slide = findSlide(handle, "nativeInitScaleVXSlide")) slide->initScale(VXVector3(x, y, z));
+    if (SlideRef slide = findSlide(handle, "nativeInitScaleVXSlide")) slide->initScale(VXVector3(x, y, z));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeInitOpacityVXSlide(JNIEnv*, jclass,
                                                                                                   jint handle,
                                                                                                   jfloat opacity) {
-    if (VXSlide* slide = findSlide(handle, "nativeInitOpacityVXSlide")) slide->initOpacity(opacity);
+    if (SlideRef slide = findSlide(handle, "nativeInitOpacityVXSlide")) slide->initOpacity(opacity);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeInitBackgroundColorVXSlide(
     JNIEnv*, jclass, jint handle, jfloat r, jfloat g, jfloat b, jfloat a) {
-    if (VXSlide* slide = findSlide(handle, "nativeInitBackgroundColorVXSlide")) slide->initBgColor(VXColor(r, g, b, a));
+    if (SlideRef slide = findSlide(handle, "nativeInitBackgroundColorVXSlide")) slide->initBgColor(VXColor(r, g, b, a));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeInitZPositionVXSlide(JNIEnv*, jclass,
                                                                                                     jint handle,
                                                                                                     jfloat z) {
-    if (VXSlide* slide = findSlide(handle, "nativeInitZPositionVXSlide")) slide->initZPosition(z);
+    if (SlideRef slide = findSlide(handle, "nativeInitZPositionVXSlide")) slide->initZPosition(z);
 }
 
 // Property setters of the model slide.
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetRegionVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat width, jfloat height) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetRegionVXSlide")) slide->setRegion(VXRect(x, y, width, height));
+    if (SlideRef slide = findSlide(handle, "nativeSetRegionVXSlide")) slide->setRegion(VXRect(x, y, width, height));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBoundsVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat width, jfloat height) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetBoundsVXSlide")) slide->setBounds(VXRect(x, y, width, height));
+    if (SlideRef slide = findSlide(handle, "nativeSetBoundsVXSlide")) slide->setBounds(VXRect(x, y, width, height));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetPositionVXSlide(JNIEnv*, jclass,
                                                                                                   jint handle,
                                                                                                   jfloat x, jfloat y) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetPositionVXSlide")) slide->setPosition(VXPoint(x, y));
+    if (SlideRef slide = findSlide(handle, "nativeSetPositionVXSlide")) slide->setPosition(VXPoint(x, y));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetPivotPointVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetPivotPointVXSlide")) slide->setPivotPoint(VXPoint(x, y));
+    if (SlideRef slide = findSlide(handle, "nativeSetPivotPointVXSlide")) slide->setPivotPoint(VXPoint(x, y));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetZPositionVXSlide(JNIEnv*, jclass,
                                                                                                    jint handle,
                                                                                                    jfloat z) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetZPositionVXSlide")) slide->setZPosition(z);
+    if (SlideRef slide = findSlide(handle, "nativeSetZPositionVXSlide")) slide->setZPosition(z);
 }
 
 // Euler degrees; w is ignored by the slide.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetRotationVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z, jfloat w) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetRotationVXSlide")) slide->setRotation(VXVector4(x, y, z, w));
+    if (SlideRef slide = findSlide(handle, "nativeSetRotationVXSlide")) slide->setRotation(VXVector4(x, y, z, w));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetRotationFromVXSlide(
     JNIEnv*, jclass, jint handle, jfloat fromX, jfloat fromY, jfloat fromZ, jfloat fromW, jfloat toX, jfloat toY,
     jfloat toZ, jfloat toW) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetRotationFromVXSlide")) {
+    if (SlideRef slide = findSlide(handle, "nativeSetRotationFromVXSlide")) {
         slide->setRotationFrom(VXVector4(fromX, fromY, fromZ, fromW), VXVector4(toX, toY, toZ, toW));
     }
 }
@@ -290,120 +307,120 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetScaleVXSlide(JNIEnv*, jclass,
                                                                                                jint handle, jfloat x,
                                                                                                jfloat y, jfloat z) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetScaleVXSlide")) slide->setScale(VXVector3(x, y, z));
+    if (SlideRef slide = findSlide(handle, "nativeSetScaleVXSlide")) slide->setScale(VXVector3(x, y, z));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetDeformRatioVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetDeformRatioVXSlide")) slide->setDeformRatio(VXVector3(x, y, z));
+    if (SlideRef slide = findSlide(handle, "nativeSetDeformRatioVXSlide")) slide->setDeformRatio(VXVector3(x, y, z));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetRTERatioVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetRTERatioVXSlide")) slide->setRTERatio(VXVector3(x, y, z));
+    if (SlideRef slide = findSlide(handle, "nativeSetRTERatioVXSlide")) slide->setRTERatio(VXVector3(x, y, z));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBackgroundColorVXSlide(
     JNIEnv*, jclass, jint handle, jfloat r, jfloat g, jfloat b, jfloat a) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetBackgroundColorVXSlide")) slide->setBgColor(VXColor(r, g, b, a));
+    if (SlideRef slide = findSlide(handle, "nativeSetBackgroundColorVXSlide")) slide->setBgColor(VXColor(r, g, b, a));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetOpacityVXSlide(JNIEnv*, jclass,
                                                                                                  jint handle,
                                                                                                  jfloat opacity) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetOpacityVXSlide")) slide->setOpacity(opacity);
+    if (SlideRef slide = findSlide(handle, "nativeSetOpacityVXSlide")) slide->setOpacity(opacity);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetCornerRadiusVXSlide(
     JNIEnv*, jclass, jint handle, jfloat radius) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetCornerRadiusVXSlide")) slide->setCornerRadius(radius);
+    if (SlideRef slide = findSlide(handle, "nativeSetCornerRadiusVXSlide")) slide->setCornerRadius(radius);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBorderWidthVXSlide(
     JNIEnv*, jclass, jint handle, jfloat width) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetBorderWidthVXSlide")) slide->setBorderWidth(width);
+    if (SlideRef slide = findSlide(handle, "nativeSetBorderWidthVXSlide")) slide->setBorderWidth(width);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBorderColorVXSlide(
     JNIEnv*, jclass, jint handle, jfloat r, jfloat g, jfloat b, jfloat a) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetBorderColorVXSlide")) slide->setBorderColor(VXColor(r, g, b, a));
+    if (SlideRef slide = findSlide(handle, "nativeSetBorderColorVXSlide")) slide->setBorderColor(VXColor(r, g, b, a));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetShadowRadiusVXSlide(
     JNIEnv*, jclass, jint handle, jfloat radius) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetShadowRadiusVXSlide")) slide->setShadowRadius(radius);
+    if (SlideRef slide = findSlide(handle, "nativeSetShadowRadiusVXSlide")) slide->setShadowRadius(radius);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetShadowColorVXSlide(
     JNIEnv*, jclass, jint handle, jfloat r, jfloat g, jfloat b, jfloat a) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetShadowColorVXSlide")) slide->setShadowColor(VXColor(r, g, b, a));
+    if (SlideRef slide = findSlide(handle, "nativeSetShadowColorVXSlide")) slide->setShadowColor(VXColor(r, g, b, a));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetShadowOpacityVXSlide(
     JNIEnv*, jclass, jint handle, jfloat opacity) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetShadowOpacityVXSlide")) slide->setShadowOpacity(opacity);
+    if (SlideRef slide = findSlide(handle, "nativeSetShadowOpacityVXSlide")) slide->setShadowOpacity(opacity);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetShadowOffsetVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetShadowOffsetVXSlide")) slide->setShadowOffset(VXPoint(x, y));
+    if (SlideRef slide = findSlide(handle, "nativeSetShadowOffsetVXSlide")) slide->setShadowOffset(VXPoint(x, y));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetLightTypeVXSlide(JNIEnv*, jclass,
                                                                                                    jint handle,
                                                                                                    jint type) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetLightTypeVXSlide")) slide->setLightType(type);
+    if (SlideRef slide = findSlide(handle, "nativeSetLightTypeVXSlide")) slide->setLightType(type);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetLightAngleVXSlide(JNIEnv*, jclass,
                                                                                                     jint handle,
                                                                                                     jfloat angle) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetLightAngleVXSlide")) slide->setLightAngle(angle);
+    if (SlideRef slide = findSlide(handle, "nativeSetLightAngleVXSlide")) slide->setLightAngle(angle);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetLightRadiusVXSlide(
     JNIEnv*, jclass, jint handle, jfloat radius) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetLightRadiusVXSlide")) slide->setLightRadius(radius);
+    if (SlideRef slide = findSlide(handle, "nativeSetLightRadiusVXSlide")) slide->setLightRadius(radius);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetLightOpacityVXSlide(
     JNIEnv*, jclass, jint handle, jfloat opacity) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetLightOpacityVXSlide")) slide->setLightOpacity(opacity);
+    if (SlideRef slide = findSlide(handle, "nativeSetLightOpacityVXSlide")) slide->setLightOpacity(opacity);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetLightPowerVXSlide(JNIEnv*, jclass,
                                                                                                     jint handle,
                                                                                                     jfloat power) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetLightPowerVXSlide")) slide->setLightPower(power);
+    if (SlideRef slide = findSlide(handle, "nativeSetLightPowerVXSlide")) slide->setLightPower(power);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetLightOffsetVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetLightOffsetVXSlide")) slide->setLightOffset(VXPoint(x, y));
+    if (SlideRef slide = findSlide(handle, "nativeSetLightOffsetVXSlide")) slide->setLightOffset(VXPoint(x, y));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetLightColorVXSlide(
     JNIEnv*, jclass, jint handle, jfloat r, jfloat g, jfloat b, jfloat a) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetLightColorVXSlide")) slide->setLightColor(VXColor(r, g, b, a));
+    if (SlideRef slide = findSlide(handle, "nativeSetLightColorVXSlide")) slide->setLightColor(VXColor(r, g, b, a));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetTextureRegionVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat width, jfloat height) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetTextureRegionVXSlide")) {
+    if (SlideRef slide = findSlide(handle, "nativeSetTextureRegionVXSlide")) {
         slide->setTextureRegion(VXRect(x, y, width, height));
     }
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBackFaceTextureRegionVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat width, jfloat height) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetBackFaceTextureRegionVXSlide")) {
+    if (SlideRef slide = findSlide(handle, "nativeSetBackFaceTextureRegionVXSlide")) {
         slide->setBackFaceTextureRegion(VXRect(x, y, width, height));
     }
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetTextureScaleToFitRegionVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat width, jfloat height) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetTextureScaleToFitRegionVXSlide")) {
+    if (SlideRef slide = findSlide(handle, "nativeSetTextureScaleToFitRegionVXSlide")) {
         slide->setTextureScaleFitRegion(VXRect(x, y, width, height));
     }
 }
@@ -411,7 +428,7 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetScaleToFitTypeVXSlide(
     JNIEnv*, jclass, jint handle, jint type) {
     const char* const caller = "nativeSetScaleToFitTypeVXSlide";
-    VXSlide* slide = findSlide(handle, caller);
+    SlideRef slide = findSlide(handle, caller);
     if (slide == nullptr || !inRange(type, VX_IMAGESCALE_UNIFORM_FILL, caller)) return;
     slide->setImageScaleType(static_cast<SlideImageScaleType>(type));
 }
@@ -420,7 +437,7 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
                                                                                                     jint handle,
                                                                                                     jint type) {
     const char* const caller = "nativeSetZOrderTypeVXSlide";
-    VXSlide* slide = findSlide(handle, caller);
+    SlideRef slide = findSlide(handle, caller);
     if (slide == nullptr || !inRange(type, VX_ZORDER_TOPMOST, caller)) return;
     slide->setZOrderType(static_cast<SlideZOrderType>(type));
 }
@@ -429,7 +446,7 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
                                                                                                     jint handle,
                                                                                                     jint type) {
     const char* const caller = "nativeSetDeformTypeVXSlide";
-    VXSlide* slide = findSlide(handle, caller);
+    SlideRef slide = findSlide(handle, caller);
     if (slide == nullptr || !inRange(type, VX_DEFORM_MATH_BOOK, caller)) return;
     slide->setDeformType(static_cast<SlideDeformType>(type));
 }
@@ -437,7 +454,7 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetDeformDirectionVXSlide(
     JNIEnv*, jclass, jint handle, jint direction) {
     const char* const caller = "nativeSetDeformDirectionVXSlide";
-    VXSlide* slide = findSlide(handle, caller);
+    SlideRef slide = findSlide(handle, caller);
     if (slide == nullptr || !inRange(direction, VX_DEFORM_DIR_TRANSPOSE_MIRROR, caller)) return;
     slide->setDeformDirection(static_cast<SlideDeformDirection>(direction));
 }
@@ -446,7 +463,7 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
                                                                                                    jint handle,
                                                                                                    jint type) {
     const char* const caller = "nativeSetBlendTypeVXSlide";
-    VXSlide* slide = findSlide(handle, caller);
+    SlideRef slide = findSlide(handle, caller);
     if (slide == nullptr || !inRange(type, VX_BLEND_ADD, caller)) return;
     slide->setBlendType(static_cast<SlideBlendType>(type));
 }
@@ -454,52 +471,52 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetRTEffectTypeVXSlide(
     JNIEnv*, jclass, jint handle, jint type) {
     const char* const caller = "nativeSetRTEffectTypeVXSlide";
-    VXSlide* slide = findSlide(handle, caller);
+    SlideRef slide = findSlide(handle, caller);
     if (slide == nullptr || !inRange(type, VX_RTE_DIRECTIONBLUR, caller)) return;
     slide->setRTEffectType(static_cast<SlideRTEffectType>(type));
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetClipSubSlidesVXSlide(
     JNIEnv*, jclass, jint handle, jboolean clip) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetClipSubSlidesVXSlide")) slide->setClipSubSlide(clip != JNI_FALSE);
+    if (SlideRef slide = findSlide(handle, "nativeSetClipSubSlidesVXSlide")) slide->setClipSubSlide(clip != JNI_FALSE);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetHiddenVXSlide(JNIEnv*, jclass,
                                                                                                 jint handle,
                                                                                                 jboolean hidden) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetHiddenVXSlide")) slide->setHidden(hidden != JNI_FALSE);
+    if (SlideRef slide = findSlide(handle, "nativeSetHiddenVXSlide")) slide->setHidden(hidden != JNI_FALSE);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetOrthogonalVXSlide(
     JNIEnv*, jclass, jint handle, jboolean orthogonal) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetOrthogonalVXSlide")) slide->setOrthogonal(orthogonal != JNI_FALSE);
+    if (SlideRef slide = findSlide(handle, "nativeSetOrthogonalVXSlide")) slide->setOrthogonal(orthogonal != JNI_FALSE);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetCustomRTEVXSlide(
     JNIEnv*, jclass, jint handle, jboolean custom) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetCustomRTEVXSlide")) slide->setCustomRTE(custom != JNI_FALSE);
+    if (SlideRef slide = findSlide(handle, "nativeSetCustomRTEVXSlide")) slide->setCustomRTE(custom != JNI_FALSE);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetHoldOpacityVXSlide(
     JNIEnv*, jclass, jint handle, jboolean hold) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetHoldOpacityVXSlide")) slide->setHoldOpacity(hold != JNI_FALSE);
+    if (SlideRef slide = findSlide(handle, "nativeSetHoldOpacityVXSlide")) slide->setHoldOpacity(hold != JNI_FALSE);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetHoldScaleVXSlide(
     JNIEnv*, jclass, jint handle, jboolean hold) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetHoldScaleVXSlide")) slide->setHoldScale(hold != JNI_FALSE);
+    if (SlideRef slide = findSlide(handle, "nativeSetHoldScaleVXSlide")) slide->setHoldScale(hold != JNI_FALSE);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetCaptureVXSlide(JNIEnv*, jclass,
                                                                                                  jint handle,
                                                                                                  jboolean capture) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetCaptureVXSlide")) slide->setCapture(capture != JNI_FALSE);
+    if (SlideRef slide = findSlide(handle, "nativeSetCaptureVXSlide")) slide->setCapture(capture != JNI_FALSE);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetAntiAliasing(JNIEnv*, jclass,
                                                                                                jint handle,
                                                                                                jboolean antiAliasing) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetAntiAliasing")) slide->setAntiAliasing(antiAliasing != JNI_FALSE);
+    if (SlideRef slide = findSlide(handle, "nativeSetAntiAliasing")) slide->setAntiAliasing(antiAliasing != JNI_FALSE);
 }
 
 // Images and animations.
@@ -509,11 +526,11 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBitmapVXSlide(JNIEnv* env, jclass,
                                                                                                 jint handle,
                                                                                                 jobject bitmap) {
-    VXSlide* slide = findSlide(handle, "nativeSetBitmapVXSlide");
+    SlideRef slide = findSlide(handle, "nativeSetBitmapVXSlide");
     if (slide == nullptr) return;
     VXImage* image = VXBitmapImages::create(env, bitmap);
     slide->setImage(image);
-    VXBitmapImages::replaceOwned(slide, image);
+    VXBitmapImages::replaceOwned(slide.get(), image);
 }
 
 // Java's image is borrowed; image 0 clears the slide's image.
@@ -521,26 +538,26 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
                                                                                                jint handle,
                                                                                                jint imageHandle) {
     if (handle == VXHandleTable::NO_HANDLE) return;
-    VXSlide* slide = findSlide(handle, "nativeSetImageVXSlide");
-    VXImage* image = nullptr;
+    SlideRef slide = findSlide(handle, "nativeSetImageVXSlide");
+    ImageRef image;
     if (slide == nullptr || !findOptionalImage(imageHandle, "nativeSetImageVXSlide", image)) return;
-    slide->setImage(image);
-    VXBitmapImages::replaceOwned(slide, nullptr);
+    slide->setImage(image.get());
+    VXBitmapImages::replaceOwned(slide.get(), nullptr);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBackFaceImageVXSlide(
     JNIEnv*, jclass, jint handle, jint imageHandle) {
     if (handle == VXHandleTable::NO_HANDLE) return;
-    VXSlide* slide = findSlide(handle, "nativeSetBackFaceImageVXSlide");
-    VXImage* image = nullptr;
+    SlideRef slide = findSlide(handle, "nativeSetBackFaceImageVXSlide");
+    ImageRef image;
     if (slide == nullptr || !findOptionalImage(imageHandle, "nativeSetBackFaceImageVXSlide", image)) return;
-    slide->setBackFaceImage(image);
+    slide->setBackFaceImage(image.get());
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBackFaceImageFlipVXSlide(
     JNIEnv*, jclass, jint handle, jboolean flip) {
     if (handle == VXHandleTable::NO_HANDLE) return;
-    if (VXSlide* slide = findSlide(handle, "nativeSetBackFaceImageFlipVXSlide")) {
+    if (SlideRef slide = findSlide(handle, "nativeSetBackFaceImageFlipVXSlide")) {
         slide->setBackFaceImageFlip(flip != JNI_FALSE);
     }
 }
@@ -548,7 +565,7 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBackFaceImageClearVXSlide(
     JNIEnv*, jclass, jint handle, jboolean clear) {
     if (handle == VXHandleTable::NO_HANDLE) return;
-    if (VXSlide* slide = findSlide(handle, "nativeSetBackFaceImageClearVXSlide")) {
+    if (SlideRef slide = findSlide(handle, "nativeSetBackFaceImageClearVXSlide")) {
         slide->setBackFaceImageClear(clear != JNI_FALSE);
     }
 }
@@ -557,7 +574,7 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 // manager deletes it after its end.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeStartAnimationVXSlide(
     JNIEnv*, jclass, jint handle, jint animationHandle) {
-    VXSlide* slide = findSlide(handle, "nativeStartAnimationVXSlide");
+    SlideRef slide = findSlide(handle, "nativeStartAnimationVXSlide");
     if (slide == nullptr) return;
     VXAnimation* animation = VXAnimationHandles::takeOver(animationHandle, "nativeStartAnimationVXSlide");
     if (animation != nullptr) slide->startAnimation(animation);
@@ -565,7 +582,7 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRunExplicitAnimationVXSlide(
     JNIEnv*, jclass, jint handle, jint animationHandle) {
-    VXSlide* slide = findSlide(handle, "nativeRunExplicitAnimationVXSlide");
+    SlideRef slide = findSlide(handle, "nativeRunExplicitAnimationVXSlide");
     if (slide == nullptr) return;
     VXAnimation* animation = VXAnimationHandles::takeOver(animationHandle, "nativeRunExplicitAnimationVXSlide");
     if (animation != nullptr) slide->startAnimation(animation);
@@ -574,22 +591,23 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 // The slide runs a clone: the animation stays Java's.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetExplicitAnimationVXSlide(
     JNIEnv*, jclass, jint handle, jint animationHandle) {
-    VXSlide* slide = findSlide(handle, "nativeSetExplicitAnimationVXSlide");
+    SlideRef slide = findSlide(handle, "nativeSetExplicitAnimationVXSlide");
     if (slide == nullptr) return;
-    VXAnimation* animation = VXAnimationHandles::find(animationHandle, VXHandleTable::ANY_ANIMATION, nullptr,
-                                                      "nativeSetExplicitAnimationVXSlide");
-    if (animation != nullptr) slide->setExplicitAnimation(animation);
+    // Cloned under the lock of Java's animations: nothing leaves a set meanwhile.
+    VXAnimationHandles::Ref<VXAnimation> animation = VXAnimationHandles::find(
+        animationHandle, VXHandleTable::ANY_ANIMATION, nullptr, "nativeSetExplicitAnimationVXSlide");
+    if (animation != nullptr) slide->setExplicitAnimation(animation.get());
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeStopAnimationVXSlide(JNIEnv*, jclass,
                                                                                                     jint handle) {
-    if (VXSlide* slide = findSlide(handle, "nativeStopAnimationVXSlide")) slide->stopAnimation();
+    if (SlideRef slide = findSlide(handle, "nativeStopAnimationVXSlide")) slide->stopAnimation();
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetImplicitAnimationVXSlide(
     JNIEnv*, jclass, jint handle, jint propertyType, jint interpolator, jint duration, jint repeatCount,
     jint startOffset, jint autoReverse) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetImplicitAnimationVXSlide")) {
+    if (SlideRef slide = findSlide(handle, "nativeSetImplicitAnimationVXSlide")) {
         slide->setImplicitAnimation(propertyType, interpolator, duration, repeatCount, startOffset, autoReverse);
     }
 }
@@ -599,15 +617,15 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
                                                                                                jint handle,
                                                                                                jint proxyHandle,
                                                                                                jint id) {
-    VXSlide* slide = findSlide(handle, "nativeSetProxyVXSlide");
+    SlideRef slide = findSlide(handle, "nativeSetProxyVXSlide");
     if (slide == nullptr) return;
-    VXAnimationListenerProxy* proxy = nullptr;
+    VXHandleTable::Ref<VXAnimationListenerProxy> proxy;
     if (proxyHandle != VXHandleTable::NO_HANDLE) {
-        proxy = VXHandleTable::getInstance()->get<VXAnimationListenerProxy>(proxyHandle, VXHandleTable::LISTENER_PROXY,
+        proxy = VXHandleTable::getInstance()->hold<VXAnimationListenerProxy>(proxyHandle, VXHandleTable::LISTENER_PROXY,
                                                                              "nativeSetProxyVXSlide");
         if (proxy == nullptr) return;
     }
-    slide->setImplicitAnimationListenerInfo(proxy, static_cast<unsigned int>(id));
+    slide->setImplicitAnimationListenerInfo(proxy.get(), static_cast<unsigned int>(id));
 }
 
 // 3D models and particles. A render node is the GL thread's: it is changed
@@ -617,9 +635,9 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeLoad3dModelFileVXSlide(
     JNIEnv* env, jclass, jint handle, jstring assetPath) {
     const char* const caller = "nativeLoad3dModelFileVXSlide";
-    VXSlide* slide = findSlide(handle, caller);
+    SlideRef slide = findSlide(handle, caller);
     if (slide == nullptr) return VXHandleTable::FAILED_HANDLE;
-    VXProjectionSlide* node = renderNodeOf(slide, caller);
+    VXProjectionSlide* node = renderNodeOf(slide.get(), caller);
     if (node == nullptr) return VXHandleTable::FAILED_HANDLE;
     VXModelNode* model = nullptr;
     {
@@ -646,9 +664,9 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
     scene->setSize(region.size.width, region.size.height);
     // The scene attached before goes, with its model and the model's handle.
     node->set3DScene(scene);
-    scene->setParent(slide);
+    scene->setParent(slide.get());
     scene->addSceneNode(model);
-    VXSceneNodeHandles::setSlideModel(slide, modelHandle);
+    VXSceneNodeHandles::setSlideModel(slide.get(), modelHandle);
     return modelHandle;
 }
 
@@ -656,16 +674,16 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
                                                                                                       jclass,
                                                                                                       jint handle) {
     const char* const caller = "nativeRemoveSceneNodeVXSlide";
-    VXSlide* slide = findSlide(handle, caller);
+    SlideRef slide = findSlide(handle, caller);
     if (slide == nullptr) return;
-    VXProjectionSlide* node = renderNodeOf(slide, caller);
+    VXProjectionSlide* node = renderNodeOf(slide.get(), caller);
     if (node == nullptr) return;
     bool removed = false;
     {
         VXMutex::VXAutolock lock(VXRenderPartManager::getInstance()->getMainLock(), caller);
         if (node->has3DScene()) {
             node->set3DScene(nullptr);
-            VXSceneNodeHandles::setSlideModel(slide, VXHandleTable::NO_HANDLE);
+            VXSceneNodeHandles::setSlideModel(slide.get(), VXHandleTable::NO_HANDLE);
             removed = true;
         }
     }
@@ -674,34 +692,36 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetModelPositionVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetModelPositionVXSlide")) slide->setModelPosition(VXVector3(x, y, z));
+    if (SlideRef slide = findSlide(handle, "nativeSetModelPositionVXSlide")) {
+        slide->setModelPosition(VXVector3(x, y, z));
+    }
 }
 
 // Euler degrees.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetModelRotationVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetModelRotationVXSlide")) {
+    if (SlideRef slide = findSlide(handle, "nativeSetModelRotationVXSlide")) {
         slide->setModelRotation(VXVector4(x, y, z, 0.0f));
     }
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetModelScaleVXSlide(
     JNIEnv*, jclass, jint handle, jfloat x, jfloat y, jfloat z) {
-    if (VXSlide* slide = findSlide(handle, "nativeSetModelScaleVXSlide")) slide->setModelScale(VXVector3(x, y, z));
+    if (SlideRef slide = findSlide(handle, "nativeSetModelScaleVXSlide")) slide->setModelScale(VXVector3(x, y, z));
 }
 
 // A name registered before keeps its texture. Image 0 is refused by the manager.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeAddParticleTextureVXSlide(
     JNIEnv* env, jclass, jstring name, jint imageHandle) {
     const char* const caller = "nativeAddParticleTextureVXSlide";
-    VXImage* image = nullptr;
+    ImageRef image;
     if (!findOptionalImage(imageHandle, caller, image)) return;
     VXJniString textureName(env, name);
     VXParticleEffectManager* particles = VXParticleEffectManager::getInstance();
     if (particles->isExistTexture(textureName.c_str())) return;
     __android_log_print(ANDROID_LOG_INFO, kTag, "nativeSlide: nativeAddParticleTexture - texture file name(%s)",
                         textureName.c_str() != nullptr ? textureName.c_str() : "(null)");
-    particles->addTexture(textureName.c_str(), image);
+    particles->addTexture(textureName.c_str(), image.get());
 }
 
 // The effect is built, and the packed arrays checked whole, before the render
@@ -710,9 +730,9 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
     JNIEnv* env, jclass, jint handle, jint n, jobjectArray names, jintArray ints, jfloatArray floats,
     jintArray keyCounts, jfloatArray keys) {
     const char* const caller = "nativeCreateParticleEffectVXSlide";
-    VXSlide* slide = findSlide(handle, caller);
+    SlideRef slide = findSlide(handle, caller);
     if (slide == nullptr) return;
-    VXProjectionSlide* node = renderNodeOf(slide, caller);
+    VXProjectionSlide* node = renderNodeOf(slide.get(), caller);
     if (node == nullptr) return;
     // Bounded before any name is read.
     if (!VXParticleEffectArrays::checkEmitterCount(n)) return;

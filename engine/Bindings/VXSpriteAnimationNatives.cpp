@@ -23,13 +23,13 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXSpriteA
                             "Can not create VXSpriteAnimation instance. Because image handle is NULL !!!");
         return VXHandleTable::NO_HANDLE;
     }
-    VXImage* image =
-        VXHandleTable::getInstance()->get<VXImage>(imageHandle, VXHandleTable::IMAGE, "nativeCreateVXSpriteAnimation");
+    VXHandleTable::Ref<VXImage> image =
+        VXHandleTable::getInstance()->hold<VXImage>(imageHandle, VXHandleTable::IMAGE, "nativeCreateVXSpriteAnimation");
     if (image == nullptr) return VXHandleTable::NO_HANDLE;
     VXSpriteAnimation* animation = VXSpriteAnimation::create(mode == 1 ? VXSpriteAnimation::PLAY_INTERVAL
                                                                        : VXSpriteAnimation::PLAY_ALL_FRAMES);
     if (animation != nullptr) {
-        animation->setImage(image);
+        animation->setImage(image.get());
         animation->setFrameInfo(frameWidth, frameHeight);
     }
     const jint handle = VXAnimationHandles::add(animation, "Can't create VXSpriteAnimation instance !!!");
@@ -39,9 +39,9 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXSpriteA
 JNIEXPORT void JNICALL
 Java_com_vlx_android_vorlexaanimation_animation_VXSpriteAnimation_nativeSetIntervalVXSpriteAnimation(
     JNIEnv*, jclass, jint animationHandle, jint startFrame, jint endFrame) {
-    VXSpriteAnimation* animation = static_cast<VXSpriteAnimation*>(
-        VXAnimationHandles::find(animationHandle, VXHandleTable::ANIMATION_SPRITE,
-                                 "SpriteAnimation instance is NULL !!!", "VXSpriteAnimationJNILib_setInterval"));
+    VXAnimationHandles::Ref<VXSpriteAnimation> animation = VXAnimationHandles::find<VXSpriteAnimation>(
+        animationHandle, VXHandleTable::ANIMATION_SPRITE, "SpriteAnimation instance is NULL !!!",
+        "VXSpriteAnimationJNILib_setInterval");
     if (animation == nullptr) return;
     animation->setPlayInterval(startFrame, endFrame);
 }

@@ -39,9 +39,8 @@ Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeCrea
 JNIEXPORT void JNICALL
 Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeSetDirectionTypeVXTransitionAnimation(
     JNIEnv*, jclass, jint animationHandle, jint direction) {
-    VXTransitionAnimation* transition = static_cast<VXTransitionAnimation*>(
-        VXAnimationHandles::find(animationHandle, VXHandleTable::ANIMATION_TRANSITION, nullptr,
-                                 "VXTransitionAnimationJNILib_setDirectionType"));
+    VXAnimationHandles::Ref<VXTransitionAnimation> transition = VXAnimationHandles::find<VXTransitionAnimation>(
+        animationHandle, VXHandleTable::ANIMATION_TRANSITION, nullptr, "VXTransitionAnimationJNILib_setDirectionType");
     if (transition == nullptr) return;
     transition->setDirectionType(direction);
 }

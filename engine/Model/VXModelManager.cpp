@@ -277,8 +277,9 @@ VXModelManager* VXModelManager::mInstance = nullptr;
 
 VXModelManager* VXModelManager::getInstance() {
     // Never destroyed: copies of models may still be let go of while the process ends.
-    static VXModelManager* instance = new VXModelManager();
-    mInstance = instance;
+    // mInstance is written once, inside the thread-safe first use: loads come from
+    // several application threads at once.
+    static VXModelManager* const instance = mInstance = new VXModelManager();
     return instance;
 }
 

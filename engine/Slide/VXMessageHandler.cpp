@@ -127,9 +127,13 @@ void VXMessageHandler::swapMessage() {
     mIncomingQueue.clear();
 }
 
-void VXMessageHandler::handleMessage() {
+void VXMessageHandler::handleMessage(VXRenderPartManager::FrameLock* frame) {
     VXMutex::VXAutolock lock(mLock, "VXMessageHandler::handleMessage");
     VXRenderPartManager* manager = VXRenderPartManager::getInstance();
+    // The batch changes drawn slides and render nodes: whoever reads them under the
+    // main lock on another thread waits for the whole batch.
+    VXRenderPartManager::FrameLock own(manager, frame != nullptr);
+    if (frame != nullptr) frame->acquire();
     for (const VXMessage& message : mHandlingQueue) {
         if (mObserver != nullptr) mObserver(message, mObserverContext);
         if (message.mSlide != nullptr) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Slide/VXMessage.h"
+#include "Slide/VXRenderPartManager.h"
 
 namespace VorlexaAnimation {
 
@@ -16,7 +17,8 @@ class VXMutex;
 // messages, each exactly once.
 //
 // "Message Handler" guards both queues and the counter; handleMessage holds it
-// for the whole batch, so it comes before "SlideLock" and "RenderPartMainLock".
+// for the whole batch, so it comes before "SlideLock" and "RenderPartMainLock"
+// (which the batch holds too).
 class VXMessageHandler {
 public:
     // Sees every message as it is applied, under "Message Handler": for tests
@@ -37,8 +39,10 @@ public:
     void sendMessage(VXMessage& message);
     // Any thread: commits the incoming messages.
     void swapMessage();
-    // GL thread: applies the committed messages in order, then forgets them.
-    void handleMessage();
+    // GL thread: applies the committed messages in order, then forgets them, under
+    // the main lock: a frame's lock given is taken here unless held and stays
+    // taken for the rest of that frame; without one the batch takes it for itself.
+    void handleMessage(VXRenderPartManager::FrameLock* frame = nullptr);
     // A message without a target slide.
     void messageProc(const VXMessage& message);
 

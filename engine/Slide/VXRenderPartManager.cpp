@@ -46,6 +46,22 @@ unsigned int depthOf(const VXBeamedSlide* slide) {
     return node != nullptr ? node->getDepthLevel() : 0u;
 }
 
+// The main lock for a scope, unless the calling thread holds it through a FrameLock.
+class LockUnlessHeld {
+public:
+    LockUnlessHeld(VXMutex* mutex, bool held) : mMutex(held ? nullptr : mutex) {
+        if (mMutex != nullptr) mMutex->lock();
+    }
+    ~LockUnlessHeld() {
+        if (mMutex != nullptr) mMutex->unlock();
+    }
+    LockUnlessHeld(const LockUnlessHeld&) = delete;
+    LockUnlessHeld& operator=(const LockUnlessHeld&) = delete;
+
+private:
+    VXMutex* mMutex;
+};
+
 }  // namespace
 
 VXRenderPartManager* VXRenderPartManager::getInstance() {
@@ -98,7 +114,7 @@ void VXRenderPartManager::resize(int width, int height, int third) {
     VXRenderer::resize(width, height);
     mWidth = width;
     mHeight = height;
-    if (mTestBedEnabled) {
+    if (mTestBedEnabled.load(std::memory_order_relaxed)) {
         __android_log_print(ANDROID_LOG_INFO, kTag, "native base resize w:%d, h:%d", width, height);
         // Built outside the main lock: building the scene posts a message.
         if (mTestBed != nullptr) {
@@ -136,12 +152,31 @@ void VXRenderPartManager::showInRenderer(VXProjectionSlide* root) {
     VXRenderer::setRootSlide(root);
 }
 
+VXRenderPartManager::FrameLock::FrameLock(VXRenderPartManager* manager, bool deferred) : mManager(manager) {
+    if (!deferred) acquire();
+}
+
+VXRenderPartManager::FrameLock::~FrameLock() {
+    if (!mHeld) return;
+    mManager->mFrameLockOwner.store(std::thread::id());
+    mManager->mMainLock->unlock();
+}
+
+void VXRenderPartManager::FrameLock::acquire() {
+    if (mHeld) return;
+    mManager->mMainLock->lock();
+    mManager->mFrameLockOwner.store(std::this_thread::get_id());
+    mHeld = true;
+}
+
 void VXRenderPartManager::drawFrame(bool handleMessages) {
     recordGLThread();
     mImageHandled = false;
-    // Before the main lock: deleting a slide inside the batch takes it.
-    if (handleMessages) VXMessageHandler::getInstance()->handleMessage();
-    VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::drawFrame");
+    // "Message Handler" comes first: the batch takes the main lock inside it, and
+    // the frame keeps it from there to its end.
+    FrameLock lock(this, true);
+    if (handleMessages) VXMessageHandler::getInstance()->handleMessage(&lock);
+    lock.acquire();
     if (mRendererRootStale) {
         mRendererRootStale = false;
         showInRenderer(nullptr);
@@ -160,9 +195,9 @@ void VXRenderPartManager::drawFrame(bool handleMessages) {
     checkUpdateSlideList();
     VXRenderer::updateScene(static_cast<float>(mFrameDelta) * 0.001f);
     VXRenderer::renderScene();
-    if (mShowFPS) drawFPSOverlay();
+    if (mShowFPS.load(std::memory_order_relaxed)) drawFPSOverlay();
     if (mTestBed != nullptr) mTestBed->traversalBeamedTree();
-    if (mUpdateListener && mImageHandled) {
+    if (mUpdateListener.load(std::memory_order_relaxed) && mImageHandled) {
         nativeUpdate();
     }
     clearUpdateSlideList();
@@ -192,7 +227,7 @@ void VXRenderPartManager::resume() {
 // Root.
 
 void VXRenderPartManager::setRootSlide(VXSlide* root) {
-    VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::setRootSlide");
+    LockUnlessHeld lock(mMainLock, holdsFrameLock());
     __android_log_print(ANDROID_LOG_ERROR, kTag, "VXRenderPartManager::setRootSlide %p", static_cast<void*>(root));
     mRootSlide = root;
     if (root != nullptr) {
@@ -350,12 +385,12 @@ void VXRenderPartManager::sampleFrameRate(int elapsed) {
     // Five frames within one millisecond say nothing about the rate.
     if (mean <= 0.0f) return;
     const float fps = 1000.0f / mean;
-    if (mLogFPS) {
+    if (mLogFPS.load(std::memory_order_relaxed)) {
         __android_log_print(ANDROID_LOG_INFO, kTag, "FPS(Sampling count:%d): %f FPS", static_cast<int>(kSamplesPerRate),
                             static_cast<double>(fps));
     }
     mFPS = fps;
-    if (!mShowFPS) return;
+    if (!mShowFPS.load(std::memory_order_relaxed)) return;
     if (mFPSHistoryCount == kFPSHistorySize) {
         std::copy(mFPSHistory + 1, mFPSHistory + kFPSHistorySize, mFPSHistory);
         --mFPSHistoryCount;
@@ -408,7 +443,8 @@ void VXRenderPartManager::removeMessageHandledSlide(VXSlide* slide) { mMessageHa
 
 void VXRenderPartManager::removeAllRelatedToSlide(VXSlide* slide) {
     if (slide == nullptr) return;
-    VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::removeAllRelatedToSlide");
+    // Held already when a batch of messages deletes the slide.
+    LockUnlessHeld lock(mMainLock, holdsFrameLock());
     // The current animation loses its target and is retired by the next frame.
     slide->removeAnimation();
     VXBeamedSlide* beamed = slide->getBeamedSlide();
@@ -486,9 +522,9 @@ void VXRenderPartManager::clearUpdateSlideList() {
 void VXRenderPartManager::requestRender() {
     mRenderRequests.fetch_add(1, std::memory_order_relaxed);
     // Wallpaper mode wins over external mode.
-    if (mWallpaperMode) {
+    if (mWallpaperMode.load(std::memory_order_relaxed)) {
         requestRenderGLWallpaper();
-    } else if (mExternalMode) {
+    } else if (mExternalMode.load(std::memory_order_relaxed)) {
         requestRenderGLExternalSurface();
     } else {
         requestRenderGLSurface();

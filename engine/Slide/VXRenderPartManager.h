@@ -31,12 +31,13 @@ class TestBedDelegator;
 // over until it deletes it.
 //
 // The animation lists, the updated-slide list and the message-handled map are
-// GL-thread state. The switches are plain flags written by one thread and read
-// by the GL thread. "RenderPartMainLock" is held from the start of the frame's
-// animation step to its end, and by pause, resume, setRootSlide and
-// removeAllRelatedToSlide; "Message Handler" comes before it, and nothing posts
-// a message while holding it. The queue of animations started on other threads
-// has its own leaf lock.
+// GL-thread state. The switches are atomic flags written by any thread and read
+// by the GL thread. "RenderPartMainLock" is held while the frame's batch of
+// messages is applied, from the start of the frame's animation step to its end,
+// and by pause, resume, setRootSlide and removeAllRelatedToSlide; "Message
+// Handler" comes before it, and no application thread posts a message while
+// holding it. The queue of animations started on other threads has its own leaf
+// lock.
 class VXRenderPartManager : public VXAnimationListener {
 public:
     // Created on first use and never destroyed, so nothing runs lock code at exit.
@@ -66,17 +67,18 @@ public:
     VXRenderPartManager(const VXRenderPartManager&) = delete;
     VXRenderPartManager& operator=(const VXRenderPartManager&) = delete;
 
-    // Switches and queries (any thread).
-    void showFPSEnable(bool enable) { mShowFPS = enable; }
-    void logFPSEnable(bool enable) { mLogFPS = enable; }
-    void testBedEnable(bool enable) { mTestBedEnabled = enable; }
-    void enableTranslucent(bool enable) { mTranslucent = enable; }
-    bool isTranslucent() const { return mTranslucent; }
-    void enableUpdateListener(bool enable) { mUpdateListener = enable; }
-    void setWallpaperMode(bool enable) { mWallpaperMode = enable; }
-    void setExternalMode(bool enable) { mExternalMode = enable; }
-    void setAssetManager(AAssetManager* assetManager) { mAssetManager = assetManager; }
-    AAssetManager* getAssetManager() const { return mAssetManager; }
+    // Switches and queries (any thread). Each switch is one atomic value, set on
+    // any thread and seen by the next frame; nothing else is ordered by it.
+    void showFPSEnable(bool enable) { mShowFPS.store(enable, std::memory_order_relaxed); }
+    void logFPSEnable(bool enable) { mLogFPS.store(enable, std::memory_order_relaxed); }
+    void testBedEnable(bool enable) { mTestBedEnabled.store(enable, std::memory_order_relaxed); }
+    void enableTranslucent(bool enable) { mTranslucent.store(enable, std::memory_order_relaxed); }
+    bool isTranslucent() const { return mTranslucent.load(std::memory_order_relaxed); }
+    void enableUpdateListener(bool enable) { mUpdateListener.store(enable, std::memory_order_relaxed); }
+    void setWallpaperMode(bool enable) { mWallpaperMode.store(enable, std::memory_order_relaxed); }
+    void setExternalMode(bool enable) { mExternalMode.store(enable, std::memory_order_relaxed); }
+    void setAssetManager(AAssetManager* assetManager) { mAssetManager.store(assetManager, std::memory_order_relaxed); }
+    AAssetManager* getAssetManager() const { return mAssetManager.load(std::memory_order_relaxed); }
     // The frame rate and the animation switch are read by Java on its own threads.
     float getFPS() const { return mFPS.load(std::memory_order_relaxed); }
     void enableAinmation(bool enable) { mAnimationEnabled.store(enable, std::memory_order_relaxed); }
@@ -99,6 +101,27 @@ public:
     // application threads while no frame runs. Not recursive: never taken on the
     // GL thread inside a frame.
     VXMutex* getMainLock() const { return mMainLock; }
+
+    // "RenderPartMainLock" held by the GL thread for a part of a frame: while a
+    // batch of messages is applied (inside "Message Handler") and for the rest of
+    // the frame, so that whoever holds the main lock sees no drawn state half
+    // changed. What runs inside and takes the lock itself (a slide the batch
+    // deletes, a root message) finds it held by its own thread and goes on.
+    class FrameLock {
+    public:
+        // Takes the lock now, or (deferred) at the first acquire.
+        explicit FrameLock(VXRenderPartManager* manager, bool deferred = false);
+        // Lets go of it when it was taken.
+        ~FrameLock();
+        FrameLock(const FrameLock&) = delete;
+        FrameLock& operator=(const FrameLock&) = delete;
+        // Takes the lock unless it is held already: a frame takes it once.
+        void acquire();
+
+    private:
+        VXRenderPartManager* mManager;
+        bool mHeld = false;
+    };
     VXBeamedSlide* getBeamedRoot() const { return mBeamedRoot; }
     // The demo scene, made by the first resize with the demo switch on; GL thread.
     TestBedDelegator* getTestBed() const { return mTestBed; }
@@ -171,6 +194,8 @@ public:
 private:
     VXRenderPartManager();
     void recordGLThread() { mGLThread.store(std::this_thread::get_id(), std::memory_order_relaxed); }
+    // Whether the calling thread holds the main lock through a FrameLock.
+    bool holdsFrameLock() const { return mFrameLockOwner.load() == std::this_thread::get_id(); }
     // Shallower slides first, in registration order within a depth.
     void sortUpdatedSlidesByDepth();
     // Under the main lock: the animations queued by other threads join their slides.
@@ -182,8 +207,8 @@ private:
     // The renderer shows the projection slide given, or nothing.
     void showInRenderer(VXProjectionSlide* root);
 
-    bool mUpdateListener = false;
-    AAssetManager* mAssetManager = nullptr;
+    std::atomic<bool> mUpdateListener{false};
+    std::atomic<AAssetManager*> mAssetManager{nullptr};
     std::vector<VXBeamedSlide*> mUpdatedSlides;
     // Working room of the depth sort; grown once, kept across frames.
     std::vector<VXBeamedSlide*> mSortedSlides;
@@ -198,7 +223,7 @@ private:
     std::vector<VXAnimation*> mRetiredSorted;
     // Owned; lives as long as the manager.
     TestBedDelegator* mTestBed = nullptr;
-    bool mTestBedEnabled = false;
+    std::atomic<bool> mTestBedEnabled{false};
     int mWidth = 0;
     int mHeight = 0;
     std::atomic<float> mFPS{0.0f};
@@ -223,16 +248,18 @@ private:
     std::map<VXSlide*, VXSlide*> mMessageHandledSlides;
     VXMutex* mMainLock;
     std::atomic<bool> mAnimationEnabled{true};
-    bool mShowFPS = false;
-    bool mLogFPS = false;
-    bool mTranslucent = false;
-    bool mWallpaperMode = false;
-    bool mExternalMode = false;
+    std::atomic<bool> mShowFPS{false};
+    std::atomic<bool> mLogFPS{false};
+    std::atomic<bool> mTranslucent{false};
+    std::atomic<bool> mWallpaperMode{false};
+    std::atomic<bool> mExternalMode{false};
     bool mPaused = false;
     bool mImageHandled = false;
     // Read by render nodes made on application threads, written by the GL thread.
     std::atomic<uint64_t> mResolvePass{0};
     std::atomic<std::thread::id> mGLThread{};
+    // The thread holding the main lock through a FrameLock; none otherwise.
+    std::atomic<std::thread::id> mFrameLockOwner{};
     std::atomic<uint64_t> mRenderRequests{0};
     // Animations started on other threads, (slide, animation), drained by the
     // next frame; a leaf lock, held for nothing but the queue.

@@ -37,6 +37,16 @@ VXVector4 quaternionOfDegrees(const VXVector4& degrees) {
     return VXVector4(q);
 }
 
+// The model tree's links (parents and child lists of every Java-facing slide) change
+// only under this lock, from the first check of a change to the message it posts,
+// so that a slide that leaves the tree is found by no other thread afterwards.
+// Taken before "Message Handler" and "SlideLock"; never inside them.
+VXMutex* modelTreeLock() {
+    // Never destroyed, as the engine's singletons.
+    static VXMutex* const lock = new VXMutex("SlideTreeLock");
+    return lock;
+}
+
 // The integer part of a float from Java, 0 when it has none in range.
 int truncatedMode(float value) {
     return (value > -2147483520.0f && value < 2147483520.0f) ? static_cast<int>(value) : 0;
@@ -214,6 +224,7 @@ bool VXSlide::initialize(VXSlide* parent, const VXRect& region, const VXColor& b
     if (parent != nullptr) {
         // The beamed tree is the GL thread's: from another thread the slide joins it by message.
         if (VXRenderPartManager::getInstance()->isGLThread()) {
+            VXMutex::VXAutolock tree(modelTreeLock(), "VXSlide::initialize");
             if (parent->attachModelChild(this, -1)) parent->addSlide(this);
         } else {
             parent->addModelSlide(this);
@@ -474,7 +485,7 @@ bool VXSlide::attachModelChild(VXSlide* child, int index) {
     }
     // The old parent's beamed slide lets the child go by its own message first.
     VXSlide* oldParent = static_cast<VXSlide*>(child->getParent());
-    if (oldParent != nullptr && oldParent != this) oldParent->removeModelSlide(child);
+    if (oldParent != nullptr && oldParent != this) oldParent->detachModelChild(child);
     bool added;
     {
         VXMutex::VXAutolock lock(mSlideLock, "VXSlide::addModelSlide");
@@ -485,6 +496,7 @@ bool VXSlide::attachModelChild(VXSlide* child, int index) {
 }
 
 void VXSlide::addModelSlide(VXSlide* child) {
+    VXMutex::VXAutolock tree(modelTreeLock(), "VXSlide::addModelSlide");
     if (attachModelChild(child, -1)) post(SM_ADD_SLIDE, VXMessage::fromPointer(child));
 }
 
@@ -494,10 +506,16 @@ void VXSlide::addModelSlide(VXSlide* child, int index) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "insertSubSlide is failed : because index is out of range.!!!");
         return;
     }
+    VXMutex::VXAutolock tree(modelTreeLock(), "VXSlide::addModelSlide");
     if (attachModelChild(child, index)) post(SM_INSERT_SLIDE, VXMessage::fromPointer(child), index);
 }
 
 void VXSlide::removeModelSlide(VXSlide* child) {
+    VXMutex::VXAutolock tree(modelTreeLock(), "VXSlide::removeModelSlide");
+    detachModelChild(child);
+}
+
+void VXSlide::detachModelChild(VXSlide* child) {
     bool removed;
     {
         VXMutex::VXAutolock lock(mSlideLock, "VXSlide::removeModelSlide");
@@ -522,17 +540,29 @@ std::vector<VXSlide*> VXSlide::modelChildren(int start, int count) const {
 }
 
 void VXSlide::removeSlideAt(int index) {
-    for (VXSlide* child : modelChildren(index, 1)) removeModelSlide(child);
+    VXMutex::VXAutolock tree(modelTreeLock(), "VXSlide::removeSlideAt");
+    for (VXSlide* child : modelChildren(index, 1)) detachModelChild(child);
 }
 
 void VXSlide::removeAllSlides() {
-    for (VXSlide* child : modelChildren(0, INT_MAX)) removeModelSlide(child);
+    VXMutex::VXAutolock tree(modelTreeLock(), "VXSlide::removeAllSlides");
+    for (VXSlide* child : modelChildren(0, INT_MAX)) detachModelChild(child);
 }
 
 // Taken once, before the first removal: removing by index while the list
 // shrinks would skip every other child.
 void VXSlide::removeSlides(int start, int count) {
-    for (VXSlide* child : modelChildren(start, count)) removeModelSlide(child);
+    VXMutex::VXAutolock tree(modelTreeLock(), "VXSlide::removeSlides");
+    for (VXSlide* child : modelChildren(start, count)) detachModelChild(child);
+}
+
+void VXSlide::leaveModelTree() {
+    VXMutex::VXAutolock tree(modelTreeLock(), "VXSlide::leaveModelTree");
+    if (mParent != nullptr) removeFromSuperSlide();
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::leaveModelTree");
+    VXMutex::VXAutolock listLock(getBaseSlideLock(), "VXSlide::leaveModelTree");
+    for (VXBaseSlide* child : mSubSlides) child->setParent(nullptr);
+    mSubSlides.clear();
 }
 
 // Beamed tree.
@@ -827,6 +857,8 @@ void VXSlide::runSlideAnimation() {
 
 void VXSlide::displaySlideTrees() {
     __android_log_print(ANDROID_LOG_INFO, kTag, "SlideTrees::ParentSlide=%p", static_cast<void*>(this));
+    // No slide of the subtree can leave it, and so be freed, while it is printed.
+    VXMutex::VXAutolock tree(modelTreeLock(), "VXSlide::displaySlideTrees");
     printSubSlides(0);
 }
 

@@ -26,7 +26,9 @@ struct VXMessage;
 //
 // Locks: an application thread holds at most one "SlideLock" and never posts
 // while it holds one; the GL thread takes "SlideLock" inside "Message Handler"
-// (slideProc) and inside "RenderPartMainLock" (runSlideAnimation).
+// and "RenderPartMainLock" (slideProc) and inside "RenderPartMainLock"
+// (runSlideAnimation). Changes of the model tree hold "SlideTreeLock" before
+// any of them.
 class VXSlide : public VXBaseSlide {
 public:
     // One timing row of the implicit animations, per property type.
@@ -174,7 +176,8 @@ public:
     // Model tree (application threads): the model changes under "SlideLock",
     // then the beamed tree follows through a message. A child with another
     // parent leaves it first (with its own remove message); the slide itself
-    // and its ancestors are refused.
+    // and its ancestors are refused. All of them, leaveModelTree and the
+    // printing of the tree, hold the process's "SlideTreeLock" throughout.
     void addModelSlide(VXSlide* child);
     void addModelSlide(VXSlide* child, int index);
     void removeModelSlide(VXSlide* child);
@@ -182,6 +185,12 @@ public:
     void removeAllSlides();
     // The children whose indices lie in [start, start + count) and in the list.
     void removeSlides(int start, int count);
+    // Any thread, before destroySlide, when other threads may still walk the
+    // model tree: the slide leaves its parent's children and its own children
+    // lose their parent now, without messages (the slide's deletion takes the
+    // drawn copies apart), so that no thread reaches the slide through the tree
+    // once it is deleted.
+    void leaveModelTree();
 
     // Beamed tree (GL thread: slideProc and the demo scenes).
     void addSlide(VXSlide* child);
@@ -236,7 +245,10 @@ private:
     std::vector<VXSlide*> modelChildren(int start, int count) const;
     // The model part of adding a child (append for a negative index): refuses
     // null, itself and its ancestors; a child with another parent leaves it first.
+    // Under "SlideTreeLock", as the next one.
     bool attachModelChild(VXSlide* child, int index);
+    // removeModelSlide without taking the tree lock.
+    void detachModelChild(VXSlide* child);
     // Deletes clones replaced before they were handed over. Under "SlideLock", GL thread.
     void deleteRetiredClones();
     void copyToBeamed(int code);

@@ -179,3 +179,15 @@ extern "C" __attribute__((visibility("default"), used)) const char* __lsan_defau
     return "print_suppressions=0";
 }
 #endif
+
+#if defined(__SANITIZE_THREAD__)
+// The JVM's own code is not instrumented, and it orders its threads (and the
+// memory it hands out) in ways ThreadSanitizer cannot see: the calls it makes
+// into the sanitizer's interceptors (its own mutexes, memset, file descriptors)
+// are ignored, and what is reported with a frame inside it is its own. The
+// engine's races and lock order still show.
+extern "C" __attribute__((visibility("default"), used)) const char* __tsan_default_suppressions() {
+    return "called_from_lib:libjvm.so\n"
+           "race:libjvm.so\n";
+}
+#endif

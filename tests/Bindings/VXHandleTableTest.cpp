@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -142,6 +143,110 @@ TEST(HandleTable, GetInstanceIsOneTableStartingAtOne) {
     Base object;
     EXPECT_EQ(1, table->add(&object, VXHandleTable::SCENE_NODE));
     EXPECT_EQ(&object, table->remove<Base>(1, VXHandleTable::SCENE_NODE, "caller"));
+}
+
+namespace {
+
+// What discard does with the objects of these tests: it counts them.
+std::atomic<int> gDisposed{0};
+void countDisposal(Base*) { gDisposed.fetch_add(1); }
+
+}  // namespace
+
+// A discarded id is refused at once, but its object goes only when the last Ref
+// to it does, whichever Ref that is.
+TEST(HandleTable, ADiscardedObjectGoesWithItsLastRef) {
+    struct Case {
+        const char* name;
+        int refs;  // held when the id is discarded
+    };
+    const Case cases[] = {{"unheld_goes_at_once", 0}, {"one_ref", 1}, {"two_refs", 2}};
+    for (const Case& c : cases) {
+        VXHandleTable table;
+        Base object;
+        const int32_t id = table.add(&object, VXHandleTable::SLIDE);
+        std::vector<VXHandleTable::Ref<Base>> refs;
+        for (int i = 0; i < c.refs; ++i) refs.push_back(table.hold<Base>(id, VXHandleTable::SLIDE, "test"));
+        gDisposed.store(0);
+        EXPECT_TRUE((table.discard<Base, &countDisposal>(id, VXHandleTable::SLIDE, "test"))) << c.name;
+        EXPECT_EQ(0u, table.size()) << c.name;
+        LogCapture log;
+        EXPECT_EQ(nullptr, table.hold<Base>(id, VXHandleTable::SLIDE, "caller")) << c.name;
+        EXPECT_FALSE((table.discard<Base, &countDisposal>(id, VXHandleTable::SLIDE, "caller"))) << c.name;
+        EXPECT_EQ(2u, log.count(ANDROID_LOG_ERROR, "caller : unknown or released handle " + std::to_string(id)))
+            << c.name;
+        for (VXHandleTable::Ref<Base>& ref : refs) {
+            EXPECT_EQ(0, gDisposed.load()) << c.name << ": still held";
+            EXPECT_EQ(&object, ref.get()) << c.name;
+            ref.reset();
+        }
+        EXPECT_EQ(1, gDisposed.load()) << c.name;
+    }
+}
+
+// A new object entered held stays alive until its maker lets go, even when its
+// id is discarded meanwhile.
+TEST(HandleTable, AnObjectAddedHeldOutlivesAnEarlyDiscard) {
+    VXHandleTable table;
+    Base object;
+    VXHandleTable::Ref<Base> made = table.addHeld(&object, VXHandleTable::SLIDE);
+    ASSERT_GT(made.id(), 0);
+    gDisposed.store(0);
+    EXPECT_TRUE((table.discard<Base, &countDisposal>(made.id(), VXHandleTable::SLIDE, "test")));
+    EXPECT_EQ(0, gDisposed.load());
+    made.reset();
+    EXPECT_EQ(1, gDisposed.load());
+    EXPECT_EQ(VXHandleTable::FAILED_HANDLE, made.id());
+}
+
+// remove hands the object over only once no other thread holds it.
+TEST(HandleTable, RemoveWaitsForTheRefsOtherThreadsHold) {
+    VXHandleTable table;
+    Base object;
+    const int32_t id = table.add(&object, VXHandleTable::ANIMATION_SET);
+    std::atomic<bool> held{false};
+    std::atomic<bool> letGo{false};
+    std::thread user([&] {
+        VXHandleTable::Ref<Base> ref = table.hold<Base>(id, VXHandleTable::ANIMATION_SET, "user");
+        held.store(true);
+        while (!letGo.load()) std::this_thread::yield();
+    });
+    while (!held.load()) std::this_thread::yield();
+    std::atomic<Base*> removed{nullptr};
+    std::thread remover([&] { removed.store(table.remove<Base>(id, VXHandleTable::ANIMATION_SET, "remover")); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(nullptr, removed.load()) << "handed over while another thread holds it";
+    EXPECT_EQ(0u, table.size()) << "refused to everyone else meanwhile";
+    letGo.store(true);
+    user.join();
+    remover.join();
+    EXPECT_EQ(&object, removed.load());
+}
+
+// A hold kept beyond one call belongs to its thread: only that thread takes it
+// back, also after the id was discarded, and the object goes then.
+TEST(HandleTable, AKeptHoldIsTakenBackOnlyByItsThread) {
+    VXHandleTable table;
+    Base object;
+    const int32_t id = table.add(&object, VXHandleTable::IMAGE);
+    table.hold<Base>(id, VXHandleTable::IMAGE, "lock").keep();
+    gDisposed.store(0);
+    std::thread([&] {
+        EXPECT_TRUE((table.discard<Base, &countDisposal>(id, VXHandleTable::IMAGE, "delete")));
+        LogCapture log;
+        EXPECT_EQ(nullptr, table.reclaim<Base>(id, VXHandleTable::IMAGE, "unlock"));
+        EXPECT_TRUE(log.contains(ANDROID_LOG_ERROR, "unlock : unknown or released handle"));
+    }).join();
+    EXPECT_EQ(0, gDisposed.load()) << "kept";
+    {
+        VXHandleTable::Ref<Base> back = table.reclaim<Base>(id, VXHandleTable::IMAGE, "unlock");
+        EXPECT_EQ(&object, back.get());
+        EXPECT_EQ(0, gDisposed.load());
+    }
+    EXPECT_EQ(1, gDisposed.load());
+    LogCapture log;
+    EXPECT_EQ(nullptr, table.reclaim<Base>(id, VXHandleTable::IMAGE, "unlock"));
+    EXPECT_TRUE(log.contains(ANDROID_LOG_ERROR, "unlock : unknown or released handle"));
 }
 
 // Eight threads add, look up and remove their own objects while reading the others'

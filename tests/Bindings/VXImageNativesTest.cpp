@@ -143,6 +143,43 @@ TEST_F(ImageNatives, LockAndUnlockHoldTheImagesOwnLock) {
     deleteImage(handle);
 }
 
+// Another thread may delete the image while Java holds its lock: the image
+// stays until the unlock, which still finds it, so it is never freed locked (a
+// texture upload waiting for the lock would wait for ever).
+TEST_F(ImageNatives, AnImageDeletedWhileLockedGoesAfterTheUnlock) {
+    const jint handle = newImage();
+    VXImage* image = imageOf(handle);
+    auto freesImage = [image] {
+        for (const VXMessage& message : VXMessageHandler::getInstance()->getIncomingQueue()) {
+            if (message.mMessage == SM_FREE_IMAGE && message.argPointer<VXImage>() == image) return true;
+        }
+        return false;
+    };
+    Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeLock(nullptr, nullptr, handle);
+    std::thread([handle] { deleteImage(handle); }).join();
+    EXPECT_FALSE(freesImage()) << "freed while Java holds its lock";
+
+    LogCapture log;
+    setAlphaType(handle, 1);
+    EXPECT_TRUE(log.contains(ANDROID_LOG_ERROR, "unknown or released handle " + std::to_string(handle)))
+        << "the deleted handle is refused";
+    log.clear();
+    Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeUnlock(nullptr, nullptr, handle);
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(freesImage());
+    EXPECT_EQ(0, std::async(std::launch::async,
+                            [image] {
+                                const int result = image->getLock()->tryLock();
+                                if (result == 0) image->unLock();
+                                return result;
+                            })
+                     .get())
+        << "unlocked before it goes";
+    // A second unlock finds nothing to let go of.
+    Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeUnlock(nullptr, nullptr, handle);
+    EXPECT_TRUE(log.contains(ANDROID_LOG_ERROR, "unknown or released handle " + std::to_string(handle)));
+}
+
 TEST_F(ImageNatives, HandleZeroAndStaleHandlesAreRefusedWithALine) {
     const jint stale = newImage();
     deleteImage(stale);

@@ -227,6 +227,51 @@ TEST_F(SlideNatives, AStartedAnimationAndEverythingInItBecomeTheEngines) {
     destroy(handle);
 }
 
+// Java may put one animation into two of its sets and one set into the other:
+// the started tree holds it once, whatever the order, so it is deleted once.
+TEST_F(SlideNatives, AnAnimationInTwoNestedSetsIsStartedOnce) {
+    struct Case {
+        const char* name;
+        bool childFirst;  // the outer set holds the child before the inner set
+    };
+    const Case cases[] = {{"inner_set_first", false}, {"child_first", true}};
+    auto add = Java_com_vlx_android_vorlexaanimation_animation_VXAnimationSet_nativeAddAnimationVXAnimationSet;
+    for (const Case& c : cases) {
+        const jint handle = newSlide();
+        const jint outer =
+            Java_com_vlx_android_vorlexaanimation_animation_VXAnimationSet_nativeCreateVXAnimationSet(nullptr, nullptr);
+        const jint inner =
+            Java_com_vlx_android_vorlexaanimation_animation_VXAnimationSet_nativeCreateVXAnimationSet(nullptr, nullptr);
+        const jint child =
+            Java_com_vlx_android_vorlexaanimation_animation_VXBasicAnimation_nativeCreateVXBasicAnimation(
+                nullptr, nullptr, VXPropertyAnimation::OPACITY);
+        VXAnimation* started = table()->get<VXAnimation>(outer, VXHandleTable::ANIMATION_SET, "test");
+        VXAnimation* shared = table()->get<VXAnimation>(child, VXHandleTable::ANIMATION_BASIC, "test");
+        const jint order[2][2] = {{inner, child}, {child, inner}};
+        ASSERT_TRUE(add(nullptr, nullptr, inner, child)) << c.name;
+        for (jint member : order[c.childFirst ? 1 : 0]) ASSERT_TRUE(add(nullptr, nullptr, outer, member)) << c.name;
+
+        Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeStartAnimationVXSlide(nullptr, nullptr, handle,
+                                                                                        outer);
+        size_t held = 0;
+        std::vector<VXAnimation*> open(1, started);
+        while (!open.empty()) {
+            VXAnimation* next = open.back();
+            open.pop_back();
+            if (next->getClassType() != ANI_CLASS_SET) continue;
+            for (VXAnimation* member : static_cast<VXAnimationSet*>(next)->getAnimations()) {
+                held += member == shared;
+                open.push_back(member);
+            }
+        }
+        EXPECT_EQ(1u, held) << c.name;
+        // The slide's deletion deletes the tree it was still waiting to start, each animation once.
+        destroy(handle);
+        VXMessageHandler::getInstance()->swapMessage();
+        VXMessageHandler::getInstance()->handleMessage();
+    }
+}
+
 TEST_F(SlideNatives, EnumerationsOutsideTheirRangeAreRefused) {
     const jint handle = newSlide();
     VXSlide* slide = slideOf(handle);
