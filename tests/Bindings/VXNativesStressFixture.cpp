@@ -92,7 +92,7 @@ void NativesStressTest::runThreads(int count, std::chrono::milliseconds duration
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < count; ++t) {
-        threads.emplace_back([this, t, deadline, &step, &failures] {
+        threads.emplace_back([t, deadline, &step, &failures] {
             JNIEnv* env = attach(vm(), "ApplicationThread");
             if (env == nullptr) {
                 failures.fetch_add(1);
