@@ -2,10 +2,9 @@
 
 #include <android/log.h>
 
-#include <new>
-
 #include "Animation/VXAnimationListener.h"
-#include "Animation/VXInterpolators.h"
+#include "Animation/VXInterpolator.h"
+#include "Animation/VXInterpolatorTable.h"
 #include "Slide/VXBeamedSlide.h"
 
 namespace VorlexaAnimation {
@@ -13,57 +12,6 @@ namespace VorlexaAnimation {
 namespace {
 
 constexpr const char* kTag = "VorlexaAnimation";
-
-template <typename Curve>
-VXInterpolator* makeInterpolator() {
-    return new (std::nothrow) Curve();
-}
-
-// The curve classes in InterpolatorType order.
-VXInterpolator* (*const kInterpolatorMakers[VXAnimation::INTERPOLATOR_COUNT])() = {
-    makeInterpolator<VXLinearInterpolator>,
-    makeInterpolator<VXAccelerateInterpolator>,
-    makeInterpolator<VXDecelerateInterpolator>,
-    makeInterpolator<VXAccelerateDecelerateInterpolator>,
-    makeInterpolator<VXAnticipateInterpolator>,
-    makeInterpolator<VXAnticipateOvershootInterpolator>,
-    makeInterpolator<VXBounceInterpolator>,
-    makeInterpolator<VXOvershootInterpolator>,
-    makeInterpolator<VXCycleInterpolator>,
-    makeInterpolator<VXBackEaseInInterpolator>,
-    makeInterpolator<VXBackEaseInOutInterpolator>,
-    makeInterpolator<VXBackEaseOutInterpolator>,
-    makeInterpolator<VXBounceEaseInInterpolator>,
-    makeInterpolator<VXBounceEaseInOutInterpolator>,
-    makeInterpolator<VXBounceEaseOutInterpolator>,
-    makeInterpolator<VXCircularEaseInInterpolator>,
-    makeInterpolator<VXCircularEaseInOutInterpolator>,
-    makeInterpolator<VXCircularEaseOutInterpolator>,
-    makeInterpolator<VXCubicEaseInInterpolator>,
-    makeInterpolator<VXCubicEaseInOutInterpolator>,
-    makeInterpolator<VXCubicEaseOutInterpolator>,
-    makeInterpolator<VXElasticEaseInInterpolator>,
-    makeInterpolator<VXElasticEaseInOutInterpolator>,
-    makeInterpolator<VXElasticEaseOutInterpolator>,
-    makeInterpolator<VXExponentialEaseInInterpolator>,
-    makeInterpolator<VXExponentialEaseInOutInterpolator>,
-    makeInterpolator<VXExponentialEaseOutInterpolator>,
-    makeInterpolator<VXQuadEaseInInterpolator>,
-    makeInterpolator<VXQuadEaseInOutInterpolator>,
-    makeInterpolator<VXQuadEaseOutInterpolator>,
-    makeInterpolator<VXQuartEaseInInterpolator>,
-    makeInterpolator<VXQuartEaseInOutInterpolator>,
-    makeInterpolator<VXQuartEaseOutInterpolator>,
-    makeInterpolator<VXQuintEaseInInterpolator>,
-    makeInterpolator<VXQuintEaseInOutInterpolator>,
-    makeInterpolator<VXQuintEaseOutInterpolator>,
-    makeInterpolator<VXSineEaseInInterpolator>,
-    makeInterpolator<VXSineEaseInOutInterpolator>,
-    makeInterpolator<VXSineEaseOutInterpolator>,
-    makeInterpolator<VXStrongEaseInInterpolator>,
-    makeInterpolator<VXStrongEaseInOutInterpolator>,
-    makeInterpolator<VXStrongEaseOutInterpolator>,
-};
 
 }  // namespace
 
@@ -98,10 +46,9 @@ void VXAnimation::forceEnd() {
 
 bool VXAnimation::isEnd(unsigned int& now) { return mInterpolator == nullptr || mInterpolator->isEnd(now); }
 
-VXInterpolator* VXAnimation::createInterpolator(InterpolatorType type) {
-    const int index = (type > INTERPOLATOR_LINEAR && type < INTERPOLATOR_COUNT) ? type : INTERPOLATOR_LINEAR;
-    return kInterpolatorMakers[index]();
-}
+static_assert(VXAnimation::INTERPOLATOR_COUNT == kInterpolatorCurveCount, "one curve per interpolator type");
+
+VXInterpolator* VXAnimation::createInterpolator(InterpolatorType type) { return makeInterpolator(type); }
 
 void VXAnimation::startAnimation(unsigned int now) {
     mStatus = ANIMATION_STARTING;

@@ -1,6 +1,9 @@
 #include "Animation/VXInterpolators.h"
 
 #include <cmath>
+#include <new>
+
+#include "Animation/VXInterpolatorTable.h"
 
 namespace VorlexaAnimation {
 
@@ -271,5 +274,65 @@ float VXStrongEaseInInterpolator::curve(float t) const { return VXQuintEaseInInt
 float VXStrongEaseInOutInterpolator::curve(float t) const { return VXQuintEaseInOutInterpolator::easeInOut(t); }
 
 float VXStrongEaseOutInterpolator::curve(float t) const { return VXQuintEaseOutInterpolator::easeOut(t); }
+
+namespace {
+
+template <typename Curve>
+VXInterpolator* makeCurve() {
+    return new (std::nothrow) Curve();
+}
+
+// The curve classes in id order.
+VXInterpolator* (*const kInterpolatorMakers[kInterpolatorCurveCount])() = {
+    makeCurve<VXLinearInterpolator>,
+    makeCurve<VXAccelerateInterpolator>,
+    makeCurve<VXDecelerateInterpolator>,
+    makeCurve<VXAccelerateDecelerateInterpolator>,
+    makeCurve<VXAnticipateInterpolator>,
+    makeCurve<VXAnticipateOvershootInterpolator>,
+    makeCurve<VXBounceInterpolator>,
+    makeCurve<VXOvershootInterpolator>,
+    makeCurve<VXCycleInterpolator>,
+    makeCurve<VXBackEaseInInterpolator>,
+    makeCurve<VXBackEaseInOutInterpolator>,
+    makeCurve<VXBackEaseOutInterpolator>,
+    makeCurve<VXBounceEaseInInterpolator>,
+    makeCurve<VXBounceEaseInOutInterpolator>,
+    makeCurve<VXBounceEaseOutInterpolator>,
+    makeCurve<VXCircularEaseInInterpolator>,
+    makeCurve<VXCircularEaseInOutInterpolator>,
+    makeCurve<VXCircularEaseOutInterpolator>,
+    makeCurve<VXCubicEaseInInterpolator>,
+    makeCurve<VXCubicEaseInOutInterpolator>,
+    makeCurve<VXCubicEaseOutInterpolator>,
+    makeCurve<VXElasticEaseInInterpolator>,
+    makeCurve<VXElasticEaseInOutInterpolator>,
+    makeCurve<VXElasticEaseOutInterpolator>,
+    makeCurve<VXExponentialEaseInInterpolator>,
+    makeCurve<VXExponentialEaseInOutInterpolator>,
+    makeCurve<VXExponentialEaseOutInterpolator>,
+    makeCurve<VXQuadEaseInInterpolator>,
+    makeCurve<VXQuadEaseInOutInterpolator>,
+    makeCurve<VXQuadEaseOutInterpolator>,
+    makeCurve<VXQuartEaseInInterpolator>,
+    makeCurve<VXQuartEaseInOutInterpolator>,
+    makeCurve<VXQuartEaseOutInterpolator>,
+    makeCurve<VXQuintEaseInInterpolator>,
+    makeCurve<VXQuintEaseInOutInterpolator>,
+    makeCurve<VXQuintEaseOutInterpolator>,
+    makeCurve<VXSineEaseInInterpolator>,
+    makeCurve<VXSineEaseInOutInterpolator>,
+    makeCurve<VXSineEaseOutInterpolator>,
+    makeCurve<VXStrongEaseInInterpolator>,
+    makeCurve<VXStrongEaseInOutInterpolator>,
+    makeCurve<VXStrongEaseOutInterpolator>,
+};
+
+}  // namespace
+
+VXInterpolator* makeInterpolator(int curveId) {
+    const int index = (curveId > 0 && curveId < kInterpolatorCurveCount) ? curveId : 0;
+    return kInterpolatorMakers[index]();
+}
 
 }  // namespace VorlexaAnimation

@@ -10,7 +10,7 @@ namespace VorlexaAnimation {
 // The easing curves: each class is one formula over the timeline fraction t,
 // and the timeline itself is VXInterpolator's.  Ids 1 to 8 are the platform's
 // interpolator family, 9 to 41 the easing equations with begin 0, change 1 and
-// duration 1.  Declared in id order.
+// duration 1.  Declared in id order; VXInterpolatorTable.h makes them by id.
 
 // The shared fraction and clone of every curve class: Curve gives
 // `float curve(float t) const`, the easing of the timeline fraction t.
