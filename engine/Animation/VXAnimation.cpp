@@ -2,51 +2,9 @@
 
 #include <android/log.h>
 
-#include <new>
-
-#include "Animation/VXAccelerateDecelerateInterpolator.h"
-#include "Animation/VXAccelerateInterpolator.h"
 #include "Animation/VXAnimationListener.h"
-#include "Animation/VXAnticipateInterpolator.h"
-#include "Animation/VXAnticipateOvershootInterpolator.h"
-#include "Animation/VXBackEaseInInterpolator.h"
-#include "Animation/VXBackEaseInOutInterpolator.h"
-#include "Animation/VXBackEaseOutInterpolator.h"
-#include "Animation/VXBounceEaseInInterpolator.h"
-#include "Animation/VXBounceEaseInOutInterpolator.h"
-#include "Animation/VXBounceEaseOutInterpolator.h"
-#include "Animation/VXBounceInterpolator.h"
-#include "Animation/VXCircularEaseInInterpolator.h"
-#include "Animation/VXCircularEaseInOutInterpolator.h"
-#include "Animation/VXCircularEaseOutInterpolator.h"
-#include "Animation/VXCubicEaseInInterpolator.h"
-#include "Animation/VXCubicEaseInOutInterpolator.h"
-#include "Animation/VXCubicEaseOutInterpolator.h"
-#include "Animation/VXCycleInterpolator.h"
-#include "Animation/VXDecelerateInterpolator.h"
-#include "Animation/VXElasticEaseInInterpolator.h"
-#include "Animation/VXElasticEaseInOutInterpolator.h"
-#include "Animation/VXElasticEaseOutInterpolator.h"
-#include "Animation/VXExponentialEaseInInterpolator.h"
-#include "Animation/VXExponentialEaseInOutInterpolator.h"
-#include "Animation/VXExponentialEaseOutInterpolator.h"
-#include "Animation/VXLinearInterpolator.h"
-#include "Animation/VXOvershootInterpolator.h"
-#include "Animation/VXQuadEaseInInterpolator.h"
-#include "Animation/VXQuadEaseInOutInterpolator.h"
-#include "Animation/VXQuadEaseOutInterpolator.h"
-#include "Animation/VXQuartEaseInInterpolator.h"
-#include "Animation/VXQuartEaseInOutInterpolator.h"
-#include "Animation/VXQuartEaseOutInterpolator.h"
-#include "Animation/VXQuintEaseInInterpolator.h"
-#include "Animation/VXQuintEaseInOutInterpolator.h"
-#include "Animation/VXQuintEaseOutInterpolator.h"
-#include "Animation/VXSineEaseInInterpolator.h"
-#include "Animation/VXSineEaseInOutInterpolator.h"
-#include "Animation/VXSineEaseOutInterpolator.h"
-#include "Animation/VXStrongEaseInInterpolator.h"
-#include "Animation/VXStrongEaseInOutInterpolator.h"
-#include "Animation/VXStrongEaseOutInterpolator.h"
+#include "Animation/VXInterpolator.h"
+#include "Animation/VXInterpolatorTable.h"
 #include "Slide/VXBeamedSlide.h"
 
 namespace VorlexaAnimation {
@@ -54,57 +12,6 @@ namespace VorlexaAnimation {
 namespace {
 
 constexpr const char* kTag = "VorlexaAnimation";
-
-template <typename Curve>
-VXInterpolator* makeInterpolator() {
-    return new (std::nothrow) Curve();
-}
-
-// The curve classes in InterpolatorType order.
-VXInterpolator* (*const kInterpolatorMakers[VXAnimation::INTERPOLATOR_COUNT])() = {
-    makeInterpolator<VXLinearInterpolator>,
-    makeInterpolator<VXAccelerateInterpolator>,
-    makeInterpolator<VXDecelerateInterpolator>,
-    makeInterpolator<VXAccelerateDecelerateInterpolator>,
-    makeInterpolator<VXAnticipateInterpolator>,
-    makeInterpolator<VXAnticipateOvershootInterpolator>,
-    makeInterpolator<VXBounceInterpolator>,
-    makeInterpolator<VXOvershootInterpolator>,
-    makeInterpolator<VXCycleInterpolator>,
-    makeInterpolator<VXBackEaseInInterpolator>,
-    makeInterpolator<VXBackEaseInOutInterpolator>,
-    makeInterpolator<VXBackEaseOutInterpolator>,
-    makeInterpolator<VXBounceEaseInInterpolator>,
-    makeInterpolator<VXBounceEaseInOutInterpolator>,
-    makeInterpolator<VXBounceEaseOutInterpolator>,
-    makeInterpolator<VXCircularEaseInInterpolator>,
-    makeInterpolator<VXCircularEaseInOutInterpolator>,
-    makeInterpolator<VXCircularEaseOutInterpolator>,
-    makeInterpolator<VXCubicEaseInInterpolator>,
-    makeInterpolator<VXCubicEaseInOutInterpolator>,
-    makeInterpolator<VXCubicEaseOutInterpolator>,
-    makeInterpolator<VXElasticEaseInInterpolator>,
-    makeInterpolator<VXElasticEaseInOutInterpolator>,
-    makeInterpolator<VXElasticEaseOutInterpolator>,
-    makeInterpolator<VXExponentialEaseInInterpolator>,
-    makeInterpolator<VXExponentialEaseInOutInterpolator>,
-    makeInterpolator<VXExponentialEaseOutInterpolator>,
-    makeInterpolator<VXQuadEaseInInterpolator>,
-    makeInterpolator<VXQuadEaseInOutInterpolator>,
-    makeInterpolator<VXQuadEaseOutInterpolator>,
-    makeInterpolator<VXQuartEaseInInterpolator>,
-    makeInterpolator<VXQuartEaseInOutInterpolator>,
-    makeInterpolator<VXQuartEaseOutInterpolator>,
-    makeInterpolator<VXQuintEaseInInterpolator>,
-    makeInterpolator<VXQuintEaseInOutInterpolator>,
-    makeInterpolator<VXQuintEaseOutInterpolator>,
-    makeInterpolator<VXSineEaseInInterpolator>,
-    makeInterpolator<VXSineEaseInOutInterpolator>,
-    makeInterpolator<VXSineEaseOutInterpolator>,
-    makeInterpolator<VXStrongEaseInInterpolator>,
-    makeInterpolator<VXStrongEaseInOutInterpolator>,
-    makeInterpolator<VXStrongEaseOutInterpolator>,
-};
 
 }  // namespace
 
@@ -139,10 +46,9 @@ void VXAnimation::forceEnd() {
 
 bool VXAnimation::isEnd(unsigned int& now) { return mInterpolator == nullptr || mInterpolator->isEnd(now); }
 
-VXInterpolator* VXAnimation::createInterpolator(InterpolatorType type) {
-    const int index = (type > INTERPOLATOR_LINEAR && type < INTERPOLATOR_COUNT) ? type : INTERPOLATOR_LINEAR;
-    return kInterpolatorMakers[index]();
-}
+static_assert(VXAnimation::INTERPOLATOR_COUNT == kInterpolatorCurveCount, "one curve per interpolator type");
+
+VXInterpolator* VXAnimation::createInterpolator(InterpolatorType type) { return makeInterpolator(type); }
 
 void VXAnimation::startAnimation(unsigned int now) {
     mStatus = ANIMATION_STARTING;

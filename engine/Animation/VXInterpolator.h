@@ -1,8 +1,6 @@
 #ifndef VORLEXA_ANIMATION_VXINTERPOLATOR_H
 #define VORLEXA_ANIMATION_VXINTERPOLATOR_H
 
-#include <new>
-
 namespace VorlexaAnimation {
 
 // The timeline of one animation and its easing curve: turns the frame time
@@ -53,31 +51,6 @@ private:
     unsigned int mCycleCount;
     unsigned int mFramesSinceForcedEnd;
 };
-
-// The shared fraction and clone of every curve class: Curve gives
-// `float curve(float t) const`, the easing of the timeline fraction t.
-template <typename Curve>
-class VXCurveInterpolator : public VXInterpolator {
-public:
-    float getTimeInterpolation(unsigned int& now) override {
-        float t = 0.0f;
-        preProcess(now, t);
-        float value = static_cast<const Curve*>(this)->curve(t);
-        postProcess(now, value);
-        return value;
-    }
-
-    VXInterpolator* clone() override {
-        Curve* copied = new (std::nothrow) Curve();
-        if (copied != nullptr) {
-            copied->copy(*this);
-        }
-        return copied;
-    }
-};
-
-// Single precision pi, as every curve uses it.
-constexpr float VX_INTERPOLATOR_PI = 3.1415927f;
 
 }  // namespace VorlexaAnimation
 

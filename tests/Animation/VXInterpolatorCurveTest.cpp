@@ -9,7 +9,7 @@
 
 #include "Animation/VXAnimation.h"
 #include "Animation/VXInterpolator.h"
-#include "Animation/VXLinearInterpolator.h"
+#include "Animation/VXInterpolators.h"
 
 using namespace VorlexaAnimation;
 

@@ -1,9 +1,0 @@
-#include "Animation/VXQuadEaseOutInterpolator.h"
-
-namespace VorlexaAnimation {
-
-float VXQuadEaseOutInterpolator::curve(float t) const {
-    return -t * (t - 2.0f);
-}
-
-}  // namespace VorlexaAnimation
