@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BaseType/VXImage.h"
+#include "Deformation/VXDeformationPolys.h"
 #include "Render/VXPoly.h"
 #include "Render/VXRenderPatch.h"
 #include "Render/VXRenderer.h"
@@ -51,6 +52,7 @@ void reportAllocations(benchmark::State& state, uint64_t allocations) {
 // The mesh alone: made and built by its render patch, then stepped and written out per frame.
 void BM_DeformMeshFrame(benchmark::State& state) {
     const int deformType = static_cast<int>(state.range(0));
+    VXDeformationPolys::registerAll();
     VXSlideOutfit outfit;
     outfit.mSize = VXVector3(400, 300, 0);
     outfit.mDeformType = deformType;
@@ -78,6 +80,7 @@ void BM_DeformMeshFrame(benchmark::State& state) {
 // The slide drawn through the renderer: the patch steps the mesh, draws both faces, reads the frame back.
 void BM_DeformMeshDrawnFrame(benchmark::State& state) {
     const int deformType = static_cast<int>(state.range(0));
+    VXDeformationPolys::registerAll();
     VorlexaTest::GLContext context;
     if (!context.create(256, 256)) {
         state.SkipWithError("no GL context");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BaseType/VXImage.h"
+#include "Deformation/VXDeformationPolys.h"
 #include "Render/VXPoly.h"
 #include "Render/VXRenderPatch.h"
 #include "Render/VXRenderer.h"
@@ -55,6 +56,7 @@ void reportAllocations(benchmark::State& state, uint64_t allocations) {
 
 void BM_PhysPageFrame(benchmark::State& state) {
     const int deformType = static_cast<int>(state.range(0));
+    VXDeformationPolys::registerAll();
     VXSlideOutfit outfit;
     outfit.mSize = VXVector3(400, 300, 0);
     outfit.mPivot = VXVector3(0.5f, 0.5f, 0);
@@ -94,6 +96,7 @@ public:
 // recorded and resolved outside the count (that is the slide's, not the page's).
 void BM_PhysPageDrawnFrame(benchmark::State& state) {
     const int deformType = static_cast<int>(state.range(0));
+    VXDeformationPolys::registerAll();
     VorlexaTest::GLContext context;
     if (!context.create(256, 256)) {
         state.SkipWithError("no GL context");

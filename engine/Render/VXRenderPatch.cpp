@@ -7,16 +7,11 @@
 
 #include "BaseType/VXRect.h"
 #include "BaseType/VXSize.h"
-#include "Deformation/VXDrumPoly.h"
-#include "Deformation/VXExplodePoly.h"
-#include "Deformation/VXMathPagePoly.h"
-#include "Deformation/VXPagePoly.h"
-#include "Deformation/VXPhysPagePoly.h"
-#include "Deformation/VXTwistPoly.h"
 #include "Mathematics/VXMatrix.h"
 #include "Render/VXCaptureData.h"
 #include "Render/VXCommonShaderVariables.h"
 #include "Render/VXPoly.h"
+#include "Render/VXPolyTable.h"
 #include "Render/VXProgram.h"
 #include "Render/VXProgramHandler.h"
 #include "Render/VXProgramManager.h"
@@ -66,58 +61,19 @@ void setRegion(VXProgramHandler* handler, VXProgramHandleType type, const VXVect
     handler->setUniform(type, offset.x, offset.y, size.x, size.y);
 }
 
-template <typename Mesh>
-void giveOutfitAs(VXPoly& poly, VXSlideOutfit* outfit) {
-    Mesh* mesh = dynamic_cast<Mesh*>(&poly);
-    if (mesh != nullptr) mesh->setOutfit(outfit);
-}
-
 // A deformation mesh reads the slide's deformation vector and direction from
-// the render state on every frame. The class is checked, not assumed from the
+// the render state on every frame. The maker checks the class, not the
 // geometry type: a patch that makes meshes of its own may put another class there.
 void giveOutfit(VXPoly& poly, VXSlideOutfit* outfit) {
-    switch (poly.getGeometryType()) {
-        case VX_PATCH_PAGE:
-            giveOutfitAs<VXPagePoly>(poly, outfit);
-            break;
-        case VX_PATCH_TWIST:
-            giveOutfitAs<VXTwistPoly>(poly, outfit);
-            break;
-        case VX_PATCH_DRUM:
-            giveOutfitAs<VXDrumPoly>(poly, outfit);
-            break;
-        case VX_PATCH_EXPLODE:
-            giveOutfitAs<VXExplodePoly>(poly, outfit);
-            break;
-        case VX_PATCH_PHYS_PAGE:
-        case VX_PATCH_PHYS_PAGE_DOUBLE:
-            giveOutfitAs<VXPhysPagePoly>(poly, outfit);
-            break;
-        case VX_PATCH_MATH_PAGE:
-        case VX_PATCH_MATH_BOOK:
-            giveOutfitAs<VXMathPagePoly>(poly, outfit);
-            break;
-        default:
-            break;
-    }
+    const VXPolyMaker* maker = VXPolyTable::find(poly.getGeometryType());
+    if (maker != nullptr) maker->setOutfit(poly, outfit);
 }
 
 // The physical and analytic page meshes build through their own build: the
 // physical page not while a finger holds it, the analytic page only once.
 bool buildDeformation(VXPoly& poly) {
-    switch (poly.getGeometryType()) {
-        case VX_PATCH_PHYS_PAGE:
-        case VX_PATCH_PHYS_PAGE_DOUBLE:
-            if (VXPhysPagePoly* page = dynamic_cast<VXPhysPagePoly*>(&poly)) return page->build();
-            break;
-        case VX_PATCH_MATH_PAGE:
-        case VX_PATCH_MATH_BOOK:
-            if (VXMathPagePoly* page = dynamic_cast<VXMathPagePoly*>(&poly)) return page->build();
-            break;
-        default:
-            break;
-    }
-    return poly.build();
+    const VXPolyMaker* maker = VXPolyTable::find(poly.getGeometryType());
+    return maker != nullptr ? maker->build(poly) : poly.build();
 }
 
 }  // namespace
@@ -170,24 +126,11 @@ VXPoly* VXRenderPatch::createPoly(unsigned int geometryType, bool antiAliased) {
             return antiAliased ? new VXQuadPolyExt() : new VXQuadPoly();
         case VX_PATCH_ROUND:
             return antiAliased ? new VXRoundPolyExt() : new VXRoundPoly();
-        case VX_PATCH_PAGE:
-            return new VXPagePoly();
-        case VX_PATCH_TWIST:
-            return new VXTwistPoly();
-        case VX_PATCH_DRUM:
-            return new VXDrumPoly();
-        case VX_PATCH_EXPLODE:
-            return new VXExplodePoly();
-        case VX_PATCH_PHYS_PAGE:
-            return new VXPhysPagePoly();
-        case VX_PATCH_PHYS_PAGE_DOUBLE:
-            return new VXPhysPagePoly(true);
-        case VX_PATCH_MATH_PAGE:
-            return new VXMathPagePoly();
-        case VX_PATCH_MATH_BOOK:
-            return new VXMathPagePoly(true);
-        default:
-            return nullptr;
+        default: {
+            // The deformation meshes, registered from above.
+            const VXPolyMaker* maker = VXPolyTable::find(geometryType);
+            return maker != nullptr ? maker->make() : nullptr;
+        }
     }
 }
 

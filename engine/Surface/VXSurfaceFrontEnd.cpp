@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "Deformation/VXDeformationPolys.h"
 #include "Slide/VXRenderPartManager.h"
 
 JNIEnv* gEnv = nullptr;
@@ -87,6 +88,8 @@ void VXSurfaceFrontEnd::initRequestRender(JNIEnv* env) {
 
 void VXSurfaceFrontEnd::initSurface(JNIEnv* env, jint demo) {
     initRequestRender(env);
+    // Render draws the deformation meshes only once they are registered.
+    VXDeformationPolys::registerAll();
     VXRenderPartManager* manager = VXRenderPartManager::getInstance();
     manager->create();
     manager->setWallpaperMode(mKind == WALLPAPER);

@@ -19,52 +19,11 @@
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXSlideTextureContainer.h"
-#include "Transition/VXBlindEffector.h"
-#include "Transition/VXBreakEffector.h"
-#include "Transition/VXCurtainEffector.h"
-#include "Transition/VXDominoFlipEffector.h"
-#include "Transition/VXExploidEffector.h"
-#include "Transition/VXFlipEffector.h"
-#include "Transition/VXOnePageTurnEffector.h"
-#include "Transition/VXRotateCubeEffector.h"
-#include "Transition/VXRotateEffector.h"
-#include "Transition/VXScaleEffector.h"
-#include "Transition/VXSideWindowEffector.h"
-#include "Transition/VXSlideEffector.h"
-#include "Transition/VXSmoothEffector.h"
-#include "Transition/VXSnailEffector.h"
-#include "Transition/VXThroughEffector.h"
-#include "Transition/VXTornadoEffector.h"
 #include "Transition/VXTransitionAnimation.h"
-#include "Transition/VXTumbleEffector.h"
-#include "Transition/VXTwistEffector.h"
-#include "Transition/VXTwoPageTurnEffector.h"
-#include "Transition/VXWaveEffector.h"
-#include "Transition/VXWizzleEffector.h"
-#include "Transition/VXZoomINEffector.h"
 
 namespace VorlexaAnimation {
 
 namespace {
-
-template <typename Effector>
-VXTransitionEffector* makeEffector() {
-    return new (std::nothrow) Effector();
-}
-
-// The effector classes in TransitionType order.
-VXTransitionEffector* (*const kEffectorMakers[])() = {
-    makeEffector<VXFlipEffector>,        makeEffector<VXRotateEffector>,      makeEffector<VXRotateCubeEffector>,
-    makeEffector<VXScaleEffector>,       makeEffector<VXSlideEffector>,       makeEffector<VXSmoothEffector>,
-    makeEffector<VXTumbleEffector>,      makeEffector<VXCurtainEffector>,     makeEffector<VXDominoFlipEffector>,
-    makeEffector<VXSideWindowEffector>,  makeEffector<VXSnailEffector>,       makeEffector<VXThroughEffector>,
-    makeEffector<VXExploidEffector>,     makeEffector<VXWaveEffector>,        makeEffector<VXWizzleEffector>,
-    makeEffector<VXZoomINEffector>,      makeEffector<VXBlindEffector>,       makeEffector<VXOnePageTurnEffector>,
-    makeEffector<VXTwoPageTurnEffector>, makeEffector<VXTwistEffector>,       makeEffector<VXBreakEffector>,
-    makeEffector<VXTornadoEffector>,
-};
-constexpr int kEffectorCount = static_cast<int>(sizeof(kEffectorMakers) / sizeof(kEffectorMakers[0]));
-static_assert(kEffectorCount == VXTransitionAnimation::TRANSITION_TYPE_COUNT, "one effector per transition type");
 
 // The effect depth swap of the turning effects.
 constexpr float kDepthSwap = 0.01f;
@@ -103,11 +62,6 @@ VXVector4 quaternionOfDegrees(const VXVector3& degrees) {
 VXTransitionEffector::~VXTransitionEffector() {
     cancelAnimation();
     removeNslide();
-}
-
-VXTransitionEffector* VXTransitionEffector::createEffector(int transitionType) {
-    if (transitionType < 0 || transitionType >= kEffectorCount) return nullptr;
-    return kEffectorMakers[transitionType]();
 }
 
 bool VXTransitionEffector::initialize(VXTransitionAnimation* animation, VXBeamedSlide* target, VXBeamedSlide* parent,

@@ -35,6 +35,8 @@ public:
     VXTransitionEffector& operator=(const VXTransitionEffector&) = delete;
 
     // A new effector for the transition type, or null for a type outside 0..21.
+    // Defined with the table of makers beside the effector classes
+    // (VXTransitionEffectorTable.cpp), so this class knows none of them.
     static VXTransitionEffector* createEffector(int transitionType);
 
     // Builds the cells, lends them the captures and gives them their sets.

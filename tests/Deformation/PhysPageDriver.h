@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "Deformation/VXDeformationPolys.h"
 #include "Render/VXPoly.h"
 #include "Render/VXRenderPatch.h"
 #include "Slide/VXSlideOutfit.h"
@@ -21,6 +22,7 @@ public:
         mOutfit.mPivot = pivot;
         mOutfit.mDeformType = deformType;
         mOutfit.mBackFaceImageFlip = backFaceImageFlip;
+        VorlexaAnimation::VXDeformationPolys::registerAll();
         mPatch.initialize(&mOutfit);
     }
     DeformedPatch(const DeformedPatch&) = delete;

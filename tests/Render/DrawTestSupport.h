@@ -12,6 +12,7 @@
 #include "BaseType/VXColor.h"
 #include "BaseType/VXImage.h"
 #include "BaseType/VXRect.h"
+#include "Deformation/VXDeformationPolys.h"
 #include "Render/VXRenderer.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXProjectionSlide.h"
@@ -66,6 +67,8 @@ protected:
 
     void SetUp() override {
         GLTest::SetUp();
+        // As the surface init does: deformed slides get their meshes.
+        VorlexaAnimation::VXDeformationPolys::registerAll();
         VorlexaAnimation::VXRenderer::initialize();
         VorlexaAnimation::VXRenderer::resize(width(), height());
         mRoot = VorlexaTest::makeBeamed(nullptr,

@@ -12,6 +12,7 @@
 #include "Animation/VXAnimation.h"
 #include "Animation/VXAnimationListener.h"
 #include "BaseType/VXTime.h"
+#include "Deformation/VXDeformationPolys.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXMessageHandler.h"
 #include "Slide/VXProjectionSlide.h"
@@ -60,6 +61,8 @@ protected:
         GLTest::SetUp();
         fakeNow().store(kStart);
         ::VXTime::setClockSource(&fakeClock);
+        // As the surface init does before the frame manager's create.
+        VorlexaAnimation::VXDeformationPolys::registerAll();
         manager()->create();
         manager()->resize(width(), height(), 0);
     }

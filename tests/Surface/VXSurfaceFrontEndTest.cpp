@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Bindings/VXAnimationCallbacks.h"
+#include "Render/VXPoly.h"
+#include "Render/VXRenderPatch.h"
+#include "Slide/VXSlideOutfit.h"
 #include "Surface/VXSurfaceFrontEnd.h"
 #include "Surface/VXSurfaceRequests.h"
 #include "VXJvmFixture.h"
@@ -100,4 +103,24 @@ TEST_F(SurfaceFrontEnd, CallsByNameLogTheMissingPieceAndClearTheException) {
     LogCapture log;
     VXSurfaceFrontEnd::callStaticByName("nativeUpdate", "java/lang/System", "gc", "()V", 0);
     EXPECT_TRUE(log.lines().empty());
+}
+
+// The deformation meshes are registered where the surface is initialised: a
+// page-curl slide has no mesh before the first init and gets one after it.
+TEST_F(SurfaceFrontEnd, InitGivesDeformedSlidesTheirMeshes) {
+    VorlexaAnimation::VXSlideOutfit outfit;
+    outfit.setIdentity();
+    outfit.mSize = VorlexaAnimation::VXVector3(200, 100, 0);
+    outfit.mDeformType = 1;
+    VorlexaAnimation::VXRenderPatch before;
+    EXPECT_FALSE(before.initialize(&outfit));
+    EXPECT_EQ(nullptr, before.getPoly());
+
+    VXSurfaceFrontEnd frontEnd("com/vlx/android/vorlexaanimation/glsurface/VXGLSurface", VXSurfaceFrontEnd::GL_SURFACE);
+    frontEnd.initSurface(env(), 0);
+    VorlexaAnimation::VXRenderPatch after;
+    EXPECT_TRUE(after.initialize(&outfit));
+    ASSERT_NE(nullptr, after.getPoly());
+    EXPECT_EQ(static_cast<unsigned int>(VorlexaAnimation::VX_PATCH_PAGE), after.getPoly()->getGeometryType());
+    EXPECT_TRUE(noPendingException("init"));
 }
