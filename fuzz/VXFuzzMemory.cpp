@@ -10,8 +10,9 @@ namespace VorlexaFuzz {
 
 namespace {
 
-// One fuzz input runs at a time, on one thread.
-bool gTracking = false;
+// One fuzz input runs at a time, on one thread; the fuzzer's own threads
+// allocate meanwhile, and only the measuring thread's allocations count.
+thread_local bool gTracking = false;
 long long gHeld = 0;
 long long gPeak = 0;
 
