@@ -40,8 +40,8 @@ VXSharedPtr<VXMesh> gridMesh(int side) {
     }
     VXFaceBuffer* group = new VXFaceBuffer();
     group->mTriangleCount = 2 * side * side;
-    group->mIndices = new uint16_t[3 * group->mTriangleCount];
-    uint16_t* index = group->mIndices;
+    group->mIndices.allocate(3 * group->mTriangleCount);
+    uint16_t* index = group->mIndices.data();
     for (int z = 0; z < side; ++z) {
         for (int x = 0; x < side; ++x) {
             const uint16_t a = static_cast<uint16_t>(z * row + x);
