@@ -16,10 +16,8 @@
 #include "Model/VXRigidMesh.h"
 #include "Model/VXStaticModelNode.h"
 #include "Render/VXProgramManager.h"
+#include "VXAllocationCounter.h"
 #include "VXGLContext.h"
-
-// Every allocation of the benchmark program, counted by its one replaced operator new.
-uint64_t vxBenchAllocationCount();
 
 using namespace VorlexaAnimation;
 
@@ -90,9 +88,9 @@ void BM_ModelSceneFrame(benchmark::State& state) {
     uint64_t allocations = 0;
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        const uint64_t before = vxBenchAllocationCount();
+        const VorlexaTest::AllocationCounter counter;
         scene.run(1.0f / 60);
-        allocations += vxBenchAllocationCount() - before;
+        allocations += counter.count();
         glFinish();
     }
     state.counters["allocs_per_frame"] =
