@@ -9,10 +9,7 @@
 #include "Animation/VXBasicAnimation.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXRenderPartManager.h"
-
-// Every allocation of the benchmark program, counted by its one replaced
-// operator new (beside the slide benchmarks).
-uint64_t vxBenchAllocationCount();
+#include "VXAllocationCounter.h"
 
 using namespace VorlexaAnimation;
 
@@ -69,7 +66,7 @@ void BM_UpdateRunningPropertyAnimations(benchmark::State& state) {
     for (auto& animation : animations) animation->update(now);
     manager->clearUpdateSlideList();
 
-    const uint64_t allocationsBefore = vxBenchAllocationCount();
+    const VorlexaTest::AllocationCounter counter;
     for (auto _ : state) {
         now += 16;
         for (auto& animation : animations) animation->update(now);
@@ -77,7 +74,7 @@ void BM_UpdateRunningPropertyAnimations(benchmark::State& state) {
         manager->clearUpdateSlideList();  // the end of the frame, not the animations' work
         state.ResumeTiming();
     }
-    const uint64_t allocations = vxBenchAllocationCount() - allocationsBefore;
+    const uint64_t allocations = counter.count();
     state.SetItemsProcessed(state.iterations() * kAnimationCount);
     state.counters["ns_per_animation"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * kAnimationCount,

@@ -19,10 +19,8 @@
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlideOutfit.h"
+#include "VXAllocationCounter.h"
 #include "VXGLContext.h"
-
-// Every allocation of the benchmark program, counted by its one replaced operator new.
-uint64_t vxBenchAllocationCount();
 
 using namespace VorlexaAnimation;
 
@@ -65,7 +63,7 @@ void BM_DeformMeshFrame(benchmark::State& state) {
     }
 
     int64_t frame = 0;
-    const uint64_t before = vxBenchAllocationCount();
+    const VorlexaTest::AllocationCounter counter;
     for (auto _ : state) {
         outfit.mDeformRatio = ratioAt(frame++, deformType);
         mesh->additionalUpdate();
@@ -73,7 +71,7 @@ void BM_DeformMeshFrame(benchmark::State& state) {
         if (mesh->hasBackFace()) mesh->prepareBackFace();
         benchmark::DoNotOptimize(mesh->getVertices());
     }
-    reportAllocations(state, vxBenchAllocationCount() - before);
+    reportAllocations(state, counter.count());
     state.counters["vertices"] = mesh->getVerticeCount();
 }
 
@@ -122,11 +120,11 @@ void BM_DeformMeshDrawnFrame(benchmark::State& state) {
             deformed.setDeformRatio(ratioAt(frame++, deformType));
             manager->checkUpdateSlideList();
             manager->clearUpdateSlideList();
-            const uint64_t before = vxBenchAllocationCount();
+            const VorlexaTest::AllocationCounter counter;
             VXRenderer::updateScene(1.0f / 60.0f);
             VXRenderer::renderScene();
             glFinish();
-            allocations += vxBenchAllocationCount() - before;
+            allocations += counter.count();
         }
         reportAllocations(state, allocations);
         if (glGetError() != GL_NO_ERROR) state.SkipWithError("a GL error in the frame");

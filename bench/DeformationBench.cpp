@@ -9,10 +9,7 @@
 #include "Deformation/VXDrumSimulator.h"
 #include "Deformation/VXExplodeSimulator.h"
 #include "Deformation/VXTwistSimulator.h"
-
-// Every allocation of the benchmark program, counted by its one replaced
-// operator new (beside the slide benchmarks).
-uint64_t vxBenchAllocationCount();
+#include "VXAllocationCounter.h"
 
 using namespace VorlexaAnimation;
 
@@ -43,12 +40,12 @@ float progressAt(int64_t frame) {
 
 template <typename Frame>
 void runFrames(benchmark::State& state, Frame frame) {
-    const uint64_t before = vxBenchAllocationCount();
+    const VorlexaTest::AllocationCounter counter;
     int64_t count = 0;
     for (auto _ : state) {
         frame(progressAt(count++));
     }
-    const uint64_t allocations = vxBenchAllocationCount() - before;
+    const uint64_t allocations = counter.count();
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     if (allocations != 0) {

@@ -17,10 +17,8 @@
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXRenderPartManager.h"
+#include "VXAllocationCounter.h"
 #include "VXGLContext.h"
-
-// Every allocation of the benchmark program, counted by its one replaced operator new.
-uint64_t vxBenchAllocationCount();
 
 using namespace VorlexaAnimation;
 
@@ -118,9 +116,9 @@ void runFrames(benchmark::State& state, bool rebuild) {
         uint64_t allocations = 0;
         for (auto _ : state) {
             if (rebuild) VXRenderer::requestRender();
-            const uint64_t before = vxBenchAllocationCount();
+            const VorlexaTest::AllocationCounter counter;
             drawFrame();
-            allocations += vxBenchAllocationCount() - before;
+            allocations += counter.count();
         }
         state.counters["slides"] = slides;
         state.counters["per_slide"] = benchmark::Counter(static_cast<double>(slides),

@@ -14,11 +14,8 @@
 #include "Slide/VXMessageHandler.h"
 #include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlide.h"
+#include "VXAllocationCounter.h"
 #include "VXGLContext.h"
-
-// Every allocation of the benchmark program, counted by its one replaced
-// operator new (beside the slide benchmarks).
-uint64_t vxBenchAllocationCount();
 
 using namespace VorlexaAnimation;
 
@@ -79,9 +76,9 @@ void BM_FrameOfAnimatedSlides(benchmark::State& state) {
     // list to its frame size.
     for (int i = 0; i < 4; ++i) frame(manager);
 
-    const uint64_t allocationsBefore = vxBenchAllocationCount();
+    const VorlexaTest::AllocationCounter counter;
     for (auto _ : state) frame(manager);
-    const uint64_t allocations = vxBenchAllocationCount() - allocationsBefore;
+    const uint64_t allocations = counter.count();
 
     state.SetItemsProcessed(state.iterations() * count);
     // Seconds per animated slide and frame, shown with its SI prefix (n: nanoseconds).

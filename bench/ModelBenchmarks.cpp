@@ -16,10 +16,8 @@
 #include "Model/VXRigidMesh.h"
 #include "Model/VXStaticModelNode.h"
 #include "Render/VXProgramManager.h"
+#include "VXAllocationCounter.h"
 #include "VXGLContext.h"
-
-// Every allocation of the benchmark program, counted by its one replaced operator new.
-uint64_t vxBenchAllocationCount();
 
 using namespace VorlexaAnimation;
 
@@ -40,8 +38,8 @@ VXSharedPtr<VXMesh> gridMesh(int side) {
     }
     VXFaceBuffer* group = new VXFaceBuffer();
     group->mTriangleCount = 2 * side * side;
-    group->mIndices = new uint16_t[3 * group->mTriangleCount];
-    uint16_t* index = group->mIndices;
+    group->mIndices.allocate(3 * group->mTriangleCount);
+    uint16_t* index = group->mIndices.data();
     for (int z = 0; z < side; ++z) {
         for (int x = 0; x < side; ++x) {
             const uint16_t a = static_cast<uint16_t>(z * row + x);
@@ -90,9 +88,9 @@ void BM_ModelSceneFrame(benchmark::State& state) {
     uint64_t allocations = 0;
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        const uint64_t before = vxBenchAllocationCount();
+        const VorlexaTest::AllocationCounter counter;
         scene.run(1.0f / 60);
-        allocations += vxBenchAllocationCount() - before;
+        allocations += counter.count();
         glFinish();
     }
     state.counters["allocs_per_frame"] =

@@ -8,9 +8,7 @@
 #include "Deformation/MPaperModel.h"
 #include "Deformation/VXBezierSurfaceCached.h"
 #include "Deformation/VXPaper.h"
-
-// Every allocation of the benchmark program (one operator new per program).
-uint64_t vxBenchAllocationCount();
+#include "VXAllocationCounter.h"
 
 using VorlexaAnimation::MPaperModel;
 using VorlexaAnimation::PageInfo;
@@ -19,8 +17,8 @@ using VorlexaAnimation::vec2T;
 
 namespace {
 
-void countAllocations(benchmark::State& state, uint64_t before) {
-    const uint64_t allocations = vxBenchAllocationCount() - before;
+void countAllocations(benchmark::State& state, const VorlexaTest::AllocationCounter& counter) {
+    const uint64_t allocations = counter.count();
     state.counters["allocs_per_iteration"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     if (allocations != 0) {
@@ -44,7 +42,7 @@ void BM_PaperSheetStep(benchmark::State& state) {
     VXPaper paper;
     grab(paper);
     int step = 0;
-    const uint64_t before = vxBenchAllocationCount();
+    const VorlexaTest::AllocationCounter counter;
     for (auto _ : state) {
         if (++step == 400) {
             grab(paper);
@@ -54,7 +52,7 @@ void BM_PaperSheetStep(benchmark::State& state) {
         paper.StepSimulation();
         benchmark::DoNotOptimize(paper.GetPointersToPositionFloat()[1]);
     }
-    countAllocations(state, before);
+    countAllocations(state, counter);
 }
 
 BENCHMARK(BM_PaperSheetStep);
@@ -71,7 +69,7 @@ void BM_PaperPageFrame(benchmark::State& state) {
     VXVector3 normals[25];
     bezier.InitPoints(control, points, normals);
     int frame = 0;
-    const uint64_t before = vxBenchAllocationCount();
+    const VorlexaTest::AllocationCounter counter;
     for (auto _ : state) {
         if (++frame == 80) {
             grab(paper);
@@ -84,7 +82,7 @@ void BM_PaperPageFrame(benchmark::State& state) {
         bezier.Interpolate();
         benchmark::DoNotOptimize(normals[12].z);
     }
-    countAllocations(state, before);
+    countAllocations(state, counter);
 }
 
 BENCHMARK(BM_PaperPageFrame);
@@ -109,14 +107,14 @@ void BM_PaperModelRecalc(benchmark::State& state) {
         ->setFingerAdjustment(1.25f);
     const int animation = state.range(0) == 0 ? MPaperModel::A_USERMODE : MPaperModel::A_PAGEDROP;
     int frame = 0;
-    const uint64_t before = vxBenchAllocationCount();
+    const VorlexaTest::AllocationCounter counter;
     for (auto _ : state) {
         frame = (frame + 1) % 60;
         const MPaperModel::CalcStatus status = model.recalc(drag(0.2f + frame / 100.0f, animation));
         benchmark::DoNotOptimize(status);
         benchmark::DoNotOptimize(model.getNormal(8, 8).z);
     }
-    countAllocations(state, before);
+    countAllocations(state, counter);
 }
 
 BENCHMARK(BM_PaperModelRecalc)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -20,10 +20,8 @@
 #include "Particle/VXParticles.h"
 #include "Render/VXTextureManager.h"
 #include "Render/VXViewport.h"
+#include "VXAllocationCounter.h"
 #include "VXGLContext.h"
-
-// Every allocation of the benchmark program, counted by its one replaced operator new.
-uint64_t vxBenchAllocationCount();
 
 using namespace VorlexaAnimation;
 
@@ -75,9 +73,9 @@ void BM_ParticleEffectUpdate(benchmark::State& state) {
     uint64_t allocations = 0;
     for (auto _ : state) {
         now += 16;
-        const uint64_t before = vxBenchAllocationCount();
+        const VorlexaTest::AllocationCounter counter;
         effect->update(now);
-        allocations += vxBenchAllocationCount() - before;
+        allocations += counter.count();
         benchmark::DoNotOptimize(effect->getEmitters()[0]->getParticles());
     }
     reportAllocations(state, allocations, "heap allocation while stepping particles");
@@ -102,7 +100,7 @@ void BM_ParticleBatchBuild(benchmark::State& state) {
     for (auto _ : state) {
         // The particles move between frames, so every sort starts from a new order.
         effect->update(now += 16);
-        const uint64_t before = vxBenchAllocationCount();
+        const VorlexaTest::AllocationCounter counter;
         batch.reset(0);
         const VXParticle* particles = emitter->getParticles();
         for (uint32_t i = 0; i < emitter->getSpawnedCount(); ++i) batch.addParticle(particles[i], i);
@@ -110,7 +108,7 @@ void BM_ParticleBatchBuild(benchmark::State& state) {
         batch.sort();
         for (uint32_t first = 0; first < batch.getParticleCount();) first += batch.build(first);
         // The first frame grows the batch's list once.
-        if (warm) allocations += vxBenchAllocationCount() - before;
+        if (warm) allocations += counter.count();
         warm = true;
         benchmark::DoNotOptimize(positions.data());
     }
@@ -152,9 +150,9 @@ void BM_ParticleImmediateRender(benchmark::State& state) {
     for (auto _ : state) {
         renderer->update();
         glClear(GL_COLOR_BUFFER_BIT);
-        const uint64_t before = vxBenchAllocationCount();
+        const VorlexaTest::AllocationCounter counter;
         renderer->immediateRender(effect.get());
-        allocations += vxBenchAllocationCount() - before;
+        allocations += counter.count();
         glFinish();
     }
     state.counters["drawn"] = renderer->getDrawnCount();

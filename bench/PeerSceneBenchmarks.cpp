@@ -27,11 +27,8 @@
 #include "PeerScene.h"
 #include "RawQuadLoop.h"
 #include "Slide/VXRenderPartManager.h"
+#include "VXAllocationCounter.h"
 #include "VXGLContext.h"
-
-// Every allocation of the benchmark program, counted by its one replaced
-// operator new (beside the slide benchmarks).
-uint64_t vxBenchAllocationCount();
 
 using namespace VorlexaBench;
 
@@ -56,11 +53,11 @@ struct FrameTally {
 
 template <typename DrawFrame>
 void tallyFrame(FrameTally& tally, DrawFrame drawFrame) {
-    const uint64_t allocationsBefore = vxBenchAllocationCount();
+    const VorlexaTest::AllocationCounter counter;
     const GLCallCount callsBefore = glCallCount();
     drawFrame();
     addCallsBetween(callsBefore, glCallCount(), tally.gl);
-    tally.allocations += vxBenchAllocationCount() - allocationsBefore;
+    tally.allocations += counter.count();
 }
 
 // Pixels that are not the black of the clear colour: both loops cover the

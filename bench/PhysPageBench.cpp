@@ -20,9 +20,8 @@
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlideOutfit.h"
+#include "VXAllocationCounter.h"
 #include "VXGLContext.h"
-
-uint64_t vxBenchAllocationCount();
 
 using namespace VorlexaAnimation;
 
@@ -69,7 +68,7 @@ void BM_PhysPageFrame(benchmark::State& state) {
         return;
     }
     int64_t frame = 0;
-    const uint64_t before = vxBenchAllocationCount();
+    const VorlexaTest::AllocationCounter counter;
     for (auto _ : state) {
         bool changed = false;
         const VXVector3 touch = gesture(frame++, deformType, changed);
@@ -82,7 +81,7 @@ void BM_PhysPageFrame(benchmark::State& state) {
         mesh->prepareBackFace();
         benchmark::DoNotOptimize(mesh->getVertices()[12].z);
     }
-    reportAllocations(state, vxBenchAllocationCount() - before);
+    reportAllocations(state, counter.count());
     state.counters["vertices"] = mesh->getVerticeCount();
 }
 
@@ -128,11 +127,11 @@ void BM_PhysPageDrawnFrame(benchmark::State& state) {
             if (changed) page.setDeformRatio(touch);
             manager->checkUpdateSlideList();
             manager->clearUpdateSlideList();
-            const uint64_t before = vxBenchAllocationCount();
+            const VorlexaTest::AllocationCounter counter;
             VXRenderer::updateScene(1.0f / 60.0f);
             VXRenderer::renderScene();
             glFinish();
-            if (allocations != nullptr) *allocations += vxBenchAllocationCount() - before;
+            if (allocations != nullptr) *allocations += counter.count();
         };
         int64_t index = 0;
         // Programs compiled, the texture uploaded, the patch and its mesh made.

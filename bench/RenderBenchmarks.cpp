@@ -12,10 +12,8 @@
 #include "Render/VXProgramParams.h"
 #include "Render/VXQuadPolyExt.h"
 #include "Render/VXRoundPolyExt.h"
+#include "VXAllocationCounter.h"
 #include "VXGLContext.h"
-
-// Every allocation of the benchmark program, counted by its one replaced operator new.
-uint64_t vxBenchAllocationCount();
 
 using namespace VorlexaAnimation;
 
@@ -48,9 +46,9 @@ void BM_RoundPolyExtRebuild(benchmark::State& state) {
     for (auto _ : state) {
         width = width == 200 ? 201 : 200;
         setUpRound(mesh, width, border);
-        const uint64_t before = vxBenchAllocationCount();
+        const VorlexaTest::AllocationCounter counter;
         benchmark::DoNotOptimize(mesh.build());
-        allocations += vxBenchAllocationCount() - before;
+        allocations += counter.count();
         benchmark::DoNotOptimize(mesh.getVertices());
     }
     state.counters["allocs_per_build"] =
@@ -135,9 +133,9 @@ void BM_ProgramManagerLookup(benchmark::State& state) {
         for (VXProgramElementType element : kLists[list]) {
             params.addElement(element);
         }
-        const uint64_t before = vxBenchAllocationCount();
+        const VorlexaTest::AllocationCounter counter;
         benchmark::DoNotOptimize(manager->getProgram(params));
-        allocations += vxBenchAllocationCount() - before;
+        allocations += counter.count();
         list = list + 1 == lists ? 0 : list + 1;
     }
     state.counters["allocs_per_lookup"] =

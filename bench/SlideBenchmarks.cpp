@@ -2,44 +2,14 @@
 // slides and the message queue.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <vector>
 
 #include "Slide/VXBaseSlide.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXMessageHandler.h"
 #include "Slide/VXRenderPartManager.h"
-
-// Counts every allocation of the program, so a benchmark can report its heap
-// allocations per item. It serves every benchmark of the program.
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}
-
-// Kept out of line, so the compiler never pairs the malloc and free inside them
-// with the new and delete expressions of its callers.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr) throw std::bad_alloc();
-    return p;
-}
-
-// The engine's creators allocate with nothrow; without this form the
-// sanitizer's own nothrow new would meet the free below.
-__attribute__((noinline)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-// The count for the other benchmark files of the program (one operator new per program).
-uint64_t vxBenchAllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+#include "VXAllocationCounter.h"
 
 using namespace VorlexaAnimation;
 
@@ -92,11 +62,11 @@ void BM_ResolveChangedSlides(benchmark::State& state) {
         state.PauseTiming();
         x += 1.0f;
         for (VXBeamedSlide* leaf : leaves) leaf->setPosition(VXPoint(x, 5.0f));
-        const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        const VorlexaTest::AllocationCounter counter;
         state.ResumeTiming();
         manager->checkUpdateSlideList();
         manager->clearUpdateSlideList();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += counter.count();
     }
     const double slides = static_cast<double>(leaves.size());
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * leaves.size()));
@@ -126,9 +96,9 @@ void BM_MessagePostSwapHandle(benchmark::State& state) {
     };
     // The queues grow to the batch size once; from then on they keep their room.
     batch();
-    const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+    const VorlexaTest::AllocationCounter counter;
     for (auto _ : state) batch();
-    const uint64_t allocations = gAllocations.load(std::memory_order_relaxed) - before;
+    const uint64_t allocations = counter.count();
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["per_message"] =
         benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -1,19 +1,13 @@
 #include "Deformation/VXBezierSurface.h"
 
-#include <new>
-
-VXBezierSurface::~VXBezierSurface() { delete[] factorials; }
-
 bool VXBezierSurface::InitParams(float width, float height, int W, int H, int D_w, int D_h) {
-    delete[] factorials;
-    factorials = nullptr;
+    factorials.reset();
     factorialCount = 0;
     if (!VXBezier::InitParams(width, height, W, H, D_w, D_h)) {
         return false;
     }
     const int count = (sectionsWidth > sectionsHeight ? sectionsWidth : sectionsHeight) + 1;
-    factorials = new (std::nothrow) float[count];
-    if (factorials == nullptr) {
+    if (!factorials.allocate(count)) {
         ready = false;
         return false;
     }

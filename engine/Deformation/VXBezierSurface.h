@@ -1,6 +1,7 @@
 #ifndef VORLEXA_DEFORMATION_VXBEZIERSURFACE_H
 #define VORLEXA_DEFORMATION_VXBEZIERSURFACE_H
 
+#include "BaseType/VXBuffer.h"
 #include "Deformation/VXBezier.h"
 
 // A Bezier surface that knows its Bernstein weights (from a factorial table)
@@ -8,7 +9,7 @@
 class VXBezierSurface : public VXBezier {
 public:
     VXBezierSurface() = default;
-    ~VXBezierSurface() override;
+    ~VXBezierSurface() override = default;
 
     // The base's counts, then the factorial table up to max(W, H).
     bool InitParams(float width, float height, int W, int H, int D_w, int D_h) override;
@@ -21,7 +22,7 @@ protected:
     void _calc_points() override {}
 
     int factorialCount = 0;
-    float* factorials = nullptr;
+    VorlexaAnimation::VXBuffer<float> factorials;
 };
 
 #endif

@@ -1,7 +1,5 @@
 #include "Deformation/VXBezierSurfaceCached.h"
 
-#include <new>
-
 using VorlexaAnimation::VXVector3;
 
 namespace {
@@ -13,12 +11,9 @@ float sampleParameter(int index, int cells) {
 
 }  // namespace
 
-VXBezierSurfaceCached::~VXBezierSurfaceCached() { delete[] coefficients; }
-
 bool VXBezierSurfaceCached::InitParams(float width, float height, int W, int H, int D_w, int D_h) {
     if (!VXBezierSurface::InitParams(width, height, W, H, D_w, D_h)) {
-        delete[] coefficients;
-        coefficients = nullptr;
+        coefficients.reset();
         return false;
     }
     _calc_coef_cache();
@@ -27,15 +22,13 @@ bool VXBezierSurfaceCached::InitParams(float width, float height, int W, int H, 
 }
 
 void VXBezierSurfaceCached::_calc_coef_cache() {
-    delete[] coefficients;
-    coefficients = nullptr;
+    coefficients.reset();
     const long count = static_cast<long>(sectionsHeight + 1) * (sectionsWidth + 1) * (detailHeight + 1) *
                        (detailWidth + 1);
     if (count > kMaxCoefficients) {
         return;
     }
-    coefficients = new (std::nothrow) float[count];
-    if (coefficients == nullptr) {
+    if (!coefficients.allocate(static_cast<size_t>(count))) {
         return;
     }
     for (int k = 0; k <= sectionsHeight; ++k) {

@@ -12,7 +12,7 @@ public:
     static constexpr long kMaxCoefficients = 1L << 20;
 
     VXBezierSurfaceCached() = default;
-    ~VXBezierSurfaceCached() override;
+    ~VXBezierSurfaceCached() override = default;
 
     // The base's counts and factorials, then the weight cache; a cache larger
     // than kMaxCoefficients or one that cannot be allocated is refused.
@@ -25,7 +25,7 @@ protected:
     void _calc_points() override;
     void _calc_coef_cache();
 
-    float* coefficients = nullptr;
+    VorlexaAnimation::VXBuffer<float> coefficients;
 };
 
 #endif

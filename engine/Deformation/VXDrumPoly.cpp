@@ -21,8 +21,9 @@ void VXDrumPoly::buildFace(bool backFace) {
     // took this frame, so the depth always matches the shape.
     const float closed = mSimulator->getControlTarget().x;
     mSimulator->build(VXDeformControl::pivotOffset(mSize, mPivot, -0.5f * mSize.x * closed),
-                      VXVector3(mSize.x, mSize.y, mSize.x), mVertices, mIndices, mNormals, mTextureCoordinates,
-                      VXDeformControl::isTransposed(mOutfit), VXDeformControl::isMirrored(mOutfit), backFace);
+                      VXVector3(mSize.x, mSize.y, mSize.x), mVertices.data(), mIndices.data(), mNormals.data(),
+                      mTextureCoordinates.data(), VXDeformControl::isTransposed(mOutfit),
+                      VXDeformControl::isMirrored(mOutfit), backFace);
 }
 
 }  // namespace VorlexaAnimation

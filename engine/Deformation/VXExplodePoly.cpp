@@ -20,8 +20,8 @@ void VXExplodePoly::additionalUpdate() {
 void VXExplodePoly::prepareFrontFace() {
     if (!canWrite()) return;
     mSimulator->build(VXDeformControl::pivotOffset(mSize, mPivot, 0.0f),
-                      VXVector3(mSize.x, mSize.y, kDepthScale * mSize.x), mVertices, mIndices, mNormals,
-                      mTextureCoordinates, false);
+                      VXVector3(mSize.x, mSize.y, kDepthScale * mSize.x), mVertices.data(), mIndices.data(),
+                      mNormals.data(), mTextureCoordinates.data(), false);
 }
 
 }  // namespace VorlexaAnimation

@@ -232,7 +232,7 @@ void VXMathPagePoly::fillBuffers() {
             mTextureCoordinates[i] = VXVector2(static_cast<float>(k) / columns, (rows - static_cast<float>(j)) / rows);
         }
     }
-    VXPageGrid::writeCellIndices(mIndices, xn, yn, false);
+    VXPageGrid::writeCellIndices(mIndices.data(), xn, yn, false);
 }
 
 void VXMathPagePoly::prepareBackFace() {
@@ -248,7 +248,7 @@ void VXMathPagePoly::prepareBackFace() {
         }
         mNormals[i].x = -mNormals[i].x;
     }
-    VXPageGrid::writeCellIndices(mIndices, mModel->getXN(), mModel->getYN(), true);
+    VXPageGrid::writeCellIndices(mIndices.data(), mModel->getXN(), mModel->getYN(), true);
 }
 
 }  // namespace VorlexaAnimation

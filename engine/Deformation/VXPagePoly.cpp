@@ -58,9 +58,9 @@ void VXPagePoly::buildFace(bool backFace) {
         reverse = mSimulator->getControlTarget().z > 0.5f;
     }
     mSimulator->build(VXDeformControl::pivotOffset(mSize, mPivot, 0.0f),
-                      VXVector3(mSize.x, mSize.y, kDepthScale * mSize.x), mVertices, mIndices, mNormals,
-                      mTextureCoordinates, VXDeformControl::isTransposed(mOutfit), VXDeformControl::isMirrored(mOutfit),
-                      backFace, flip, clear, reverse);
+                      VXVector3(mSize.x, mSize.y, kDepthScale * mSize.x), mVertices.data(), mIndices.data(),
+                      mNormals.data(), mTextureCoordinates.data(), VXDeformControl::isTransposed(mOutfit),
+                      VXDeformControl::isMirrored(mOutfit), backFace, flip, clear, reverse);
 }
 
 }  // namespace VorlexaAnimation

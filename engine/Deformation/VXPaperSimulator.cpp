@@ -102,9 +102,6 @@ VXPaperSimulator::VXPaperSimulator()
       sectionsWidth(0),
       detailSectionsHeight(0),
       detailSectionsWidth(0),
-      controlPoints(nullptr),
-      coordsArray(nullptr),
-      normsArray(nullptr),
       vertexCountOut(0),
       lastMoveX(0.0f),
       bezier(nullptr),
@@ -168,12 +165,9 @@ int VXPaperSimulator::requestIfPageTurned() {
 void VXPaperSimulator::releasePage() {
     delete paper;
     paper = nullptr;
-    delete[] controlPoints;
-    delete[] coordsArray;
-    delete[] normsArray;
-    controlPoints = nullptr;
-    coordsArray = nullptr;
-    normsArray = nullptr;
+    controlPoints.reset();
+    coordsArray.reset();
+    normsArray.reset();
 }
 
 VXPaperSimulator* VXPaperSimulator::setDoublePage(bool isDoublePage) {
@@ -244,10 +238,8 @@ bool VXPaperSimulator::CreatePage() {
     vertexCountOut = static_cast<int32_t>((detailSectionsWidth + 1) * (detailSectionsHeight + 1));
     const int controlCount = static_cast<int>((sectionsWidth + 1) * (sectionsHeight + 1));
     paper = new (std::nothrow) VXPaper();
-    controlPoints = new (std::nothrow) VXVector3[controlCount];
-    coordsArray = new (std::nothrow) VXVector3[vertexCountOut];
-    normsArray = new (std::nothrow) VXVector3[vertexCountOut];
-    if (paper == nullptr || controlPoints == nullptr || coordsArray == nullptr || normsArray == nullptr ||
+    if (paper == nullptr || !controlPoints.allocate(controlCount) || !coordsArray.allocate(vertexCountOut) ||
+        !normsArray.allocate(vertexCountOut) ||
         !paper->AddSoftPatch(initialX, initialY, initialZ, sizeWidth, sizeHeight, sectionsWidth + 1,
                              sectionsHeight + 1) ||
         !bezier->InitParams(sizeWidth, sizeHeight, static_cast<int>(sectionsWidth), static_cast<int>(sectionsHeight),
@@ -258,7 +250,7 @@ bool VXPaperSimulator::CreatePage() {
         return false;
     }
     paper->SetAutoMoveBlocked(false);
-    bezier->InitPoints(controlPoints, coordsArray, normsArray);
+    bezier->InitPoints(controlPoints.data(), coordsArray.data(), normsArray.data());
     _update_coord_array();
     // No finger holds a new page.
     for (VXTouchItem& item : touchItems) {
@@ -287,7 +279,7 @@ bool VXPaperSimulator::reCreatePage() {
     }
     paper->SetAutoMoveBlocked(false);
     // Same counts, so the surface's weights are those InitParams would make again.
-    bezier->InitPoints(controlPoints, coordsArray, normsArray);
+    bezier->InitPoints(controlPoints.data(), coordsArray.data(), normsArray.data());
     _update_coord_array();
     return true;
 }
@@ -300,7 +292,7 @@ void VXPaperSimulator::_update_coord_array() {
     if (paper == nullptr || controlPoints == nullptr || bezier == nullptr) {
         return;
     }
-    MatchConstraints(paper->GetPointersToPositionFloat(), static_cast<int>(paper->GetNumPoints()), controlPoints,
+    MatchConstraints(paper->GetPointersToPositionFloat(), static_cast<int>(paper->GetNumPoints()), controlPoints.data(),
                      static_cast<int>(sectionsWidth), static_cast<int>(sectionsHeight),
                      sizeWidth / static_cast<float>(sectionsWidth));
     bezier->Interpolate();

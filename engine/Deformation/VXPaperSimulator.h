@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "BaseType/VXBuffer.h"
 #include "Deformation/VXTouchItem.h"
 #include "Mathematics/VXVector3.h"
 
@@ -91,7 +92,7 @@ public:
     // without a page.
     float* CoordsArray();
     float* NormsArray();
-    const VXVector3* ControlPoints() const { return controlPoints; }
+    const VXVector3* ControlPoints() const { return controlPoints.data(); }
 
     bool hasPage() const { return paper != nullptr; }
     VXPaper* getPaper() const { return paper; }
@@ -156,9 +157,9 @@ private:
     uint32_t sectionsWidth;
     uint32_t detailSectionsHeight;
     uint32_t detailSectionsWidth;
-    VXVector3* controlPoints;
-    VXVector3* coordsArray;
-    VXVector3* normsArray;
+    VXBuffer<VXVector3> controlPoints;
+    VXBuffer<VXVector3> coordsArray;
+    VXBuffer<VXVector3> normsArray;
     int32_t vertexCountOut;
     float lastMoveX;
     VXBezierSurfaceCached* bezier;

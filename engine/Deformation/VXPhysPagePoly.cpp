@@ -97,7 +97,7 @@ void VXPhysPagePoly::prepareBackFace() { prepareFace(true); }
 // one, so the picture's u runs against the column (and along it from behind).
 void VXPhysPagePoly::prepareFace(bool backFace) {
     if (mIndices == nullptr || mTextureCoordinates == nullptr) return;
-    VXPageGrid::writeCellIndices(mIndices, mColumns, mRows, backFace);
+    VXPageGrid::writeCellIndices(mIndices.data(), mColumns, mRows, backFace);
     for (int j = 0; j < mRows; ++j) {
         for (int k = 0; k < mColumns; ++k) {
             const float u = static_cast<float>(k) / static_cast<float>(mColumns - 1);
@@ -112,9 +112,9 @@ void VXPhysPagePoly::additionalUpdate() {
     const VXVector3& ratio = mOutfit->mDeformRatio;
     const float w = mSize.x;
     const float h = mSize.y;
-    simulator->update(VXVector3(ratio.x * w, ratio.y * h, ratio.z), mVertices, mIndices, mNormals, w, h, mColumns,
-                      mRows, mVertexCount, mOutfit->mDeformRatioChanged, mDoublePage, mPivot.x, mPivot.y,
-                      mOutfit->mDeformDirection);
+    simulator->update(VXVector3(ratio.x * w, ratio.y * h, ratio.z), mVertices.data(), mIndices.data(), mNormals.data(),
+                      w, h, mColumns, mRows, mVertexCount, mOutfit->mDeformRatioChanged, mDoublePage, mPivot.x,
+                      mPivot.y, mOutfit->mDeformDirection);
     // The touch is taken: later frames only step the sheet.
     if (mOutfit->mDeformRatioChanged) mOutfit->mDeformRatioChanged = false;
     if (mRenderPatch != nullptr) mRenderPatch->setPageStatus(simulator->pageLeanedStatus());

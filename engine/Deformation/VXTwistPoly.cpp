@@ -24,9 +24,9 @@ void VXTwistPoly::prepareBackFace() { buildFace(true); }
 void VXTwistPoly::buildFace(bool backFace) {
     if (!canWrite()) return;
     mSimulator->build(VXDeformControl::pivotOffset(mSize, mPivot, 0.0f),
-                      VXVector3(mSize.x, mSize.y, kDepthScale * mSize.x), mVertices, mIndices, mNormals,
-                      mTextureCoordinates, VXDeformControl::isTransposed(mOutfit), VXDeformControl::isMirrored(mOutfit),
-                      backFace);
+                      VXVector3(mSize.x, mSize.y, kDepthScale * mSize.x), mVertices.data(), mIndices.data(),
+                      mNormals.data(), mTextureCoordinates.data(), VXDeformControl::isTransposed(mOutfit),
+                      VXDeformControl::isMirrored(mOutfit), backFace);
 }
 
 }  // namespace VorlexaAnimation

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "BaseType/VXBuffer.h"
+
 namespace VorlexaAnimation {
 
 class VXMaterial;
@@ -12,15 +14,14 @@ class VXRigidMesh;
 // material; the group only points at it.
 struct VXFaceBuffer {
     VXFaceBuffer() {}
-    ~VXFaceBuffer() { delete[] mIndices; }
     VXFaceBuffer(const VXFaceBuffer&) = delete;
     VXFaceBuffer& operator=(const VXFaceBuffer&) = delete;
 
     VXRigidMesh* mMesh = nullptr;
     VXMaterial* mMaterial = nullptr;
     int mTriangleCount = 0;
-    // Three vertex indices per triangle, owned.
-    uint16_t* mIndices = nullptr;
+    // Three vertex indices per triangle.
+    VXBuffer<uint16_t> mIndices;
 };
 
 }  // namespace VorlexaAnimation

@@ -222,8 +222,7 @@ public:
         std::unique_ptr<VXFaceBuffer> group(new VXFaceBuffer());
         const size_t indexCount = 3 * static_cast<size_t>(triangleCount);
         if (indexCount > 0) {
-            group->mIndices = new (std::nothrow) uint16_t[indexCount];
-            if (group->mIndices == nullptr) return false;
+            if (!group->mIndices.allocate(indexCount)) return false;
             for (size_t i = 0; i < indexCount; ++i) group->mIndices[i] = VXModelFileReader::uint16At(indices + 2 * i);
         }
         group->mTriangleCount = triangleCount;
@@ -485,7 +484,7 @@ bool VXModelManager::genTexture(VXModelTexture* texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->mWidth, texture->mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->mPixels);
+                 texture->mPixels.data());
     return true;
 }
 

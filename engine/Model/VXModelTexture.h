@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "BaseType/VXBuffer.h"
+
 namespace VorlexaAnimation {
 
 // The image of a textured material: RGBA pixels, 8 bits per channel, rows from
@@ -18,14 +20,14 @@ public:
     VXModelTexture(const VXModelTexture&) = delete;
     VXModelTexture& operator=(const VXModelTexture&) = delete;
 
-    // Takes ownership of width x height x 4 bytes (null for none).
+    // Takes ownership of width x height x 4 bytes made with new[] (null for none).
     void setPixels(uint8_t* pixels, int width, int height);
 
     uint32_t mTextureId = 0;  // 0 while not uploaded
     std::string mName;        // the asset name
     int mWidth = 0;
     int mHeight = 0;
-    uint8_t* mPixels = nullptr;
+    VXBuffer<uint8_t> mPixels;
 };
 
 }  // namespace VorlexaAnimation

@@ -2,8 +2,6 @@
 
 #include <GLES2/gl2.h>
 
-#include <new>
-
 #include "Model/VXFaceBuffer.h"
 #include "Model/VXMaterial.h"
 #include "Model/VXModelManager.h"
@@ -21,12 +19,9 @@ VXRigidMesh::~VXRigidMesh() {
 }
 
 void VXRigidMesh::freeVertices() {
-    delete[] mPositions;
-    delete[] mNormals;
-    delete[] mTexcoords;
-    mPositions = nullptr;
-    mNormals = nullptr;
-    mTexcoords = nullptr;
+    mPositions.reset();
+    mNormals.reset();
+    mTexcoords.reset();
     mVertexCount = 0;
 }
 
@@ -35,10 +30,7 @@ bool VXRigidMesh::allocateVertices(int count) {
     if (count < 0) return false;
     if (count == 0) return true;
     const size_t n = static_cast<size_t>(count);
-    mPositions = new (std::nothrow) VXVector3[n];
-    mNormals = new (std::nothrow) VXVector3[n];
-    mTexcoords = new (std::nothrow) VXVector2[n];
-    if (mPositions == nullptr || mNormals == nullptr || mTexcoords == nullptr) {
+    if (!mPositions.allocate(n) || !mNormals.allocate(n) || !mTexcoords.allocate(n)) {
         freeVertices();
         return false;
     }
@@ -63,9 +55,9 @@ VXMaterial* VXRigidMesh::addMaterial(const VXSharedPtr<VXMaterial>& material) {
 void VXRigidMesh::render(int mode) {
     VXProgramHandler* program = mProgram;
     if (program == nullptr) return;
-    program->setAttribute(VX_ATTRIBUTE_POSITION, mPositions);
-    program->setAttribute(VX_ATTRIBUTE_NORMAL, mNormals);
-    program->setAttribute(VX_ATTRIBUTE_TEXCOORD, mTexcoords);
+    program->setAttribute(VX_ATTRIBUTE_POSITION, mPositions.data());
+    program->setAttribute(VX_ATTRIBUTE_NORMAL, mNormals.data());
+    program->setAttribute(VX_ATTRIBUTE_TEXCOORD, mTexcoords.data());
     glDisable(GL_BLEND);
     VXModelManager* models = VXModelManager::getInstance();
     for (const VXFaceBuffer* faceBuffer : mFaceBuffers) {
@@ -82,7 +74,7 @@ void VXRigidMesh::render(int mode) {
         // An untextured group samples no texture, never the one the group before it bound.
         program->setSampler(VX_UNIFORM_SAMPLER0, textureId);
         glDrawElements(static_cast<GLenum>(mode), 3 * faceBuffer->mTriangleCount, GL_UNSIGNED_SHORT,
-                       faceBuffer->mIndices);
+                       faceBuffer->mIndices.data());
     }
     program->releaseAttribute(VX_ATTRIBUTE_POSITION);
     program->releaseAttribute(VX_ATTRIBUTE_NORMAL);

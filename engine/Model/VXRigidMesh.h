@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "BaseType/VXBuffer.h"
 #include "BaseType/VXSharedPtr.h"
 #include "Mathematics/VXVector2.h"
 #include "Mathematics/VXVector3.h"
@@ -27,9 +28,9 @@ public:
     // held; false, holding none, for a negative count or when memory runs out.
     bool allocateVertices(int count);
     int getVertexCount() const { return mVertexCount; }
-    VXVector3* getPositions() const { return mPositions; }
-    VXVector3* getNormals() const { return mNormals; }
-    VXVector2* getTexcoords() const { return mTexcoords; }
+    VXVector3* getPositions() const { return mPositions.data(); }
+    VXVector3* getNormals() const { return mNormals.data(); }
+    VXVector2* getTexcoords() const { return mTexcoords.data(); }
 
     // The mesh owns the group from here on and becomes its mesh.
     void addFaceBuffer(VXFaceBuffer* faceBuffer);
@@ -46,9 +47,9 @@ private:
     void freeVertices();
 
     int mVertexCount = 0;
-    VXVector3* mPositions = nullptr;
-    VXVector3* mNormals = nullptr;
-    VXVector2* mTexcoords = nullptr;
+    VXBuffer<VXVector3> mPositions;
+    VXBuffer<VXVector3> mNormals;
+    VXBuffer<VXVector2> mTexcoords;
     // In the order of their first use by a face group.
     std::vector<VXSharedPtr<VXMaterial>> mMaterials;
     // The same materials, so that a face group's material is found without a scan.

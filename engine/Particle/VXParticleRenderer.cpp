@@ -3,8 +3,6 @@
 #include <GLES2/gl2.h>
 #include <android/log.h>
 
-#include <new>
-
 #include "Particle/VXParticle.h"
 #include "Particle/VXParticleEffect.h"
 #include "Particle/VXParticles.h"
@@ -86,11 +84,8 @@ bool VXParticleRenderer::initialize(uint32_t quadCount) {
                             static_cast<unsigned>(quadCount));
         return false;
     }
-    mPositions = new (std::nothrow) VXVector3[4 * quadCount];
-    mColors = new (std::nothrow) VXVector4[4 * quadCount];
-    mTexcoords = new (std::nothrow) VXVector2[4 * quadCount];
-    mIndices = new (std::nothrow) uint16_t[6 * quadCount]();
-    if (mPositions == nullptr || mColors == nullptr || mTexcoords == nullptr || mIndices == nullptr) {
+    if (!mPositions.allocate(4 * quadCount) || !mColors.allocate(4 * quadCount) ||
+        !mTexcoords.allocate(4 * quadCount) || !mIndices.allocateZeroed(6 * quadCount)) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "VXParticleRenderer::initialize : no memory for %u quads !!!",
                             static_cast<unsigned>(quadCount));
         freeArrays();
@@ -151,14 +146,10 @@ void VXParticleRenderer::deleteProgram() {
 }
 
 void VXParticleRenderer::freeArrays() {
-    delete[] mPositions;
-    delete[] mColors;
-    delete[] mTexcoords;
-    delete[] mIndices;
-    mPositions = nullptr;
-    mColors = nullptr;
-    mTexcoords = nullptr;
-    mIndices = nullptr;
+    mPositions.reset();
+    mColors.reset();
+    mTexcoords.reset();
+    mIndices.reset();
     mQuadCapacity = 0;
     mVertexCapacity = 0;
     mColorCapacity = 0;
@@ -205,7 +196,7 @@ VXParticleEffectCache* VXParticleRenderer::generateRenderCache(VXParticles* emit
 
 void VXParticleRenderer::renderCache(VXParticleEffectCache* batch) {
     if (batch == nullptr) return;
-    batch->setBuffers(mPositions, mColors, mTexcoords, mIndices, mQuadCapacity);
+    batch->setBuffers(mPositions.data(), mColors.data(), mTexcoords.data(), mIndices.data(), mQuadCapacity);
     batch->sort();
     const uint32_t total = batch->getParticleCount();
     if (mPositions == nullptr) {
@@ -232,14 +223,14 @@ void VXParticleRenderer::renderCache(VXParticleEffectCache* batch) {
     // The arrays are client memory: no buffer object may stay bound.
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    enableArray(mPositionAttribute, 3, mPositions);
-    enableArray(mColorAttribute, 4, mColors);
-    enableArray(mTexcoordAttribute, 2, mTexcoords);
+    enableArray(mPositionAttribute, 3, mPositions.data());
+    enableArray(mColorAttribute, 4, mColors.data());
+    enableArray(mTexcoordAttribute, 2, mTexcoords.data());
     // The driver copies client arrays at the draw, so each run can rewrite them.
     for (uint32_t first = 0; first < total;) {
         const uint32_t count = batch->build(first);
         if (count == 0) break;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * count), GL_UNSIGNED_SHORT, mIndices);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * count), GL_UNSIGNED_SHORT, mIndices.data());
         mDrawnCount += count;
         first += count;
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BaseType/VXBuffer.h"
 #include "Mathematics/VXMatrix.h"
 #include "Mathematics/VXVector2.h"
 #include "Mathematics/VXVector3.h"
@@ -76,10 +77,10 @@ public:
     uint32_t getProgram() const { return mProgram; }
     uint32_t getQuadCapacity() const { return mQuadCapacity; }
     // The arrays the last run was written into (null before initialize).
-    const VXVector3* getPositions() const { return mPositions; }
-    const VXVector4* getColors() const { return mColors; }
-    const VXVector2* getTexcoords() const { return mTexcoords; }
-    const uint16_t* getIndices() const { return mIndices; }
+    const VXVector3* getPositions() const { return mPositions.data(); }
+    const VXVector4* getColors() const { return mColors.data(); }
+    const VXVector2* getTexcoords() const { return mTexcoords.data(); }
+    const uint16_t* getIndices() const { return mIndices.data(); }
 
 private:
     VXParticleRenderer() = default;
@@ -106,10 +107,10 @@ private:
     uint32_t mColorCapacity = 0;
     uint32_t mTexcoordCapacity = 0;
     uint32_t mIndexCapacity = 0;
-    VXVector3* mPositions = nullptr;
-    VXVector4* mColors = nullptr;
-    VXVector2* mTexcoords = nullptr;
-    uint16_t* mIndices = nullptr;
+    VXBuffer<VXVector3> mPositions;
+    VXBuffer<VXVector4> mColors;
+    VXBuffer<VXVector2> mTexcoords;
+    VXBuffer<uint16_t> mIndices;
     uint32_t mDrawnCount = 0;
     const VXMatrix* mWorldMatrix = nullptr;
     const VXMatrix* mViewMatrix = nullptr;

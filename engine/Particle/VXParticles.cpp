@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 
 #include "Animation/VXKeyFrameAnimation.h"
 #include "Particle/VXParticle.h"
@@ -47,10 +46,7 @@ float clampUnit(float value) { return std::min(std::max(value, 0.0f), 1.0f); }
 
 VXParticles::VXParticles() = default;
 
-VXParticles::~VXParticles() {
-    delete[] mParticles;
-    delete mScaleAnimation;
-}
+VXParticles::~VXParticles() { delete mScaleAnimation; }
 
 void VXParticles::setTextureFileName(const char* name) { mTextureFileName = name != nullptr ? name : ""; }
 
@@ -101,8 +97,7 @@ uint32_t VXParticles::drawLife() {
 }
 
 bool VXParticles::validate() {
-    delete[] mParticles;
-    mParticles = nullptr;
+    mParticles.reset();
     mSpawnedCount = 0;
     mDuration = 0;
     if (mParticleCount == 0) return true;
@@ -112,8 +107,7 @@ bool VXParticles::validate() {
                             static_cast<unsigned>(mParticleCount), static_cast<unsigned>(kMaxParticleCount));
         return false;
     }
-    mParticles = new (std::nothrow) VXParticle[mParticleCount];
-    if (mParticles == nullptr) {
+    if (!mParticles.allocate(mParticleCount)) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "VXParticles::validate : no memory for %u particles !!!",
                             static_cast<unsigned>(mParticleCount));
         return false;

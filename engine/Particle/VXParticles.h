@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "BaseType/VXBuffer.h"
 #include "BaseType/VXColor.h"
 #include "Mathematics/VXVector3.h"
 
@@ -53,8 +54,8 @@ public:
     // kMaxParticleCount or when memory runs out.
     bool validate();
     // Null until validate; getSpawnedCount entries.
-    VXParticle* getParticles() { return mParticles; }
-    const VXParticle* getParticles() const { return mParticles; }
+    VXParticle* getParticles() { return mParticles.data(); }
+    const VXParticle* getParticles() const { return mParticles.data(); }
     // The particles validate made: the count set then, or 0 when it failed.
     uint32_t getSpawnedCount() const { return mSpawnedCount; }
     // The longest particle life, 0 until validate.
@@ -76,7 +77,7 @@ private:
     uint32_t drawLife();
 
     VXParticleUpdater* mUpdater = nullptr;
-    VXParticle* mParticles = nullptr;
+    VXBuffer<VXParticle> mParticles;
     uint32_t mSpawnedCount = 0;
     uint32_t mDuration = 0;
     uint32_t mStartTime = 0;

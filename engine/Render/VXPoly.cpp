@@ -2,8 +2,6 @@
 
 #include <android/log.h>
 
-#include <new>
-
 #include "Render/VXProgramHandler.h"
 #include "Render/VXViewport.h"
 
@@ -26,11 +24,7 @@ VXPoly::VXPoly()
       mVerticeCount(0),
       mPrimitiveType(VX_PRIMITIVE_FAN),
       mGeometryType(VX_PATCH_QUAD),
-      mVertices(nullptr),
-      mTextureCoordinates(nullptr),
-      mIndices(nullptr),
       mIndicesCount(0),
-      mNormals(nullptr),
       mNormalCount(0),
       mOpacity(1.0f),
       mColor(0.0f, 0.0f, 0.0f, 1.0f),
@@ -45,7 +39,6 @@ VXPoly::VXPoly()
       mTextureScaleFitRegionOffset(0.0f, 0.0f),
       mTextureScaleFitRegionSize(1.0f, 1.0f),
       mIsAntiAliasing(false),
-      mAAcoords(nullptr),
       mOriginalVerticeCount(0),
       mOriginalIndiceCount(0),
       mRenderPatch(nullptr),
@@ -58,16 +51,11 @@ VXPoly::VXPoly()
 VXPoly::~VXPoly() { releaseArrays(); }
 
 void VXPoly::releaseArrays() {
-    delete[] mVertices;
-    delete[] mTextureCoordinates;
-    delete[] mIndices;
-    delete[] mNormals;
-    delete[] mAAcoords;
-    mVertices = nullptr;
-    mTextureCoordinates = nullptr;
-    mIndices = nullptr;
-    mNormals = nullptr;
-    mAAcoords = nullptr;
+    mVertices.reset();
+    mTextureCoordinates.reset();
+    mIndices.reset();
+    mNormals.reset();
+    mAAcoords.reset();
     mMemoryUsed -= mArrayBytes;
     mArrayBytes = 0;
     mAllocationForm = NONE;
@@ -114,9 +102,7 @@ int VXPoly::allocate(int vertices) {
         return mMemoryUsed;
     }
     releaseArrays();
-    mVertices = new (std::nothrow) VXVector3[vertices];
-    mAAcoords = new (std::nothrow) float[vertices];
-    if (mVertices == nullptr || mAAcoords == nullptr) {
+    if (!mVertices.allocate(vertices) || !mAAcoords.allocate(vertices)) {
         __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "VXPoly::allocate : out of memory for %d vertices !!!",
                             vertices);
         releaseArrays();
@@ -145,10 +131,7 @@ int VXPoly::allocate(int vertices, int indices) {
         return mMemoryUsed;
     }
     releaseArrays();
-    mVertices = new (std::nothrow) VXVector3[vertices];
-    mIndices = new (std::nothrow) uint16_t[indices]();
-    mAAcoords = new (std::nothrow) float[vertices];
-    if (mVertices == nullptr || mIndices == nullptr || mAAcoords == nullptr) {
+    if (!mVertices.allocate(vertices) || !mIndices.allocateZeroed(indices) || !mAAcoords.allocate(vertices)) {
         __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation",
                             "VXPoly::allocate : out of memory for %d vertices, %d indices !!!", vertices, indices);
         releaseArrays();
@@ -182,11 +165,8 @@ int VXPoly::allocate(int vertices, int indices, int normals) {
     }
     releaseArrays();
     // Normals are one per vertex; the normal count is what the memory is counted with.
-    mVertices = new (std::nothrow) VXVector3[vertices];
-    mNormals = new (std::nothrow) VXVector3[vertices];
-    mTextureCoordinates = new (std::nothrow) VXVector2[vertices];
-    mIndices = new (std::nothrow) uint16_t[indices]();
-    if (mVertices == nullptr || mNormals == nullptr || mTextureCoordinates == nullptr || mIndices == nullptr) {
+    if (!mVertices.allocate(vertices) || !mNormals.allocate(vertices) || !mTextureCoordinates.allocate(vertices) ||
+        !mIndices.allocateZeroed(indices)) {
         __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation",
                             "VXPoly::allocate : out of memory for %d vertices, %d indices !!!", vertices, indices);
         releaseArrays();

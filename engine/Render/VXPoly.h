@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "BaseType/VXBuffer.h"
 #include "Mathematics/VXMatrix.h"
 #include "Mathematics/VXVector2.h"
 #include "Mathematics/VXVector3.h"
@@ -95,11 +96,11 @@ public:
     void setScale(const VXVector3& scale);
     void setTransform(const VXMatrix& transform);
 
-    VXVector3* getVertices() const { return mVertices; }
-    VXVector2* getTextureCoordinates() const { return mTextureCoordinates; }
-    VXVector3* getNormals() const { return mNormals; }
-    uint16_t* getIndices() const { return mIndices; }
-    float* getAAcoords() const { return mAAcoords; }
+    VXVector3* getVertices() const { return mVertices.data(); }
+    VXVector2* getTextureCoordinates() const { return mTextureCoordinates.data(); }
+    VXVector3* getNormals() const { return mNormals.data(); }
+    uint16_t* getIndices() const { return mIndices.data(); }
+    float* getAAcoords() const { return mAAcoords.data(); }
     int getVerticeCount() const { return mVerticeCount; }
     int getIndicesCount() const { return mIndicesCount; }
     // The plain shape without its feather: what the shadow pass draws.
@@ -159,11 +160,11 @@ protected:
     int mVerticeCount;
     unsigned int mPrimitiveType;
     unsigned int mGeometryType;
-    VXVector3* mVertices;
-    VXVector2* mTextureCoordinates;
-    uint16_t* mIndices;
+    VXBuffer<VXVector3> mVertices;
+    VXBuffer<VXVector2> mTextureCoordinates;
+    VXBuffer<uint16_t> mIndices;
     int mIndicesCount;
-    VXVector3* mNormals;
+    VXBuffer<VXVector3> mNormals;
     int mNormalCount;
     float mOpacity;
     VXVector4 mColor;
@@ -179,7 +180,7 @@ protected:
     VXVector2 mTextureScaleFitRegionSize;
     VXMatrix mTransform;
     bool mIsAntiAliasing;
-    float* mAAcoords;
+    VXBuffer<float> mAAcoords;
     int mOriginalVerticeCount;
     int mOriginalIndiceCount;
     VXRenderPatch* mRenderPatch;  // borrowed

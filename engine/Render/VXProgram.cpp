@@ -3,8 +3,7 @@
 #include <GLES2/gl2.h>
 #include <android/log.h>
 
-#include <new>
-
+#include "BaseType/VXBuffer.h"
 #include "Render/VXProgramHandler.h"
 #include "Render/VXShaderSources.h"
 
@@ -17,34 +16,28 @@ const char* const kTag = "VorlexaAnimation";
 // Reads a shader's or program's info log into a buffer that lives until the log line is written.
 class InfoLog {
 public:
-    InfoLog(GLuint object, bool isShader) : mText(nullptr) {
+    InfoLog(GLuint object, bool isShader) {
         GLint length = 0;
         if (isShader) {
             glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
         } else {
             glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
         }
-        if (length > 1) {
-            mText = new (std::nothrow) char[length];
-            if (mText != nullptr) {
-                if (isShader) {
-                    glGetShaderInfoLog(object, length, nullptr, mText);
-                } else {
-                    glGetProgramInfoLog(object, length, nullptr, mText);
-                }
-                mText[length - 1] = '\0';
+        if (length > 1 && mText.allocate(static_cast<size_t>(length))) {
+            if (isShader) {
+                glGetShaderInfoLog(object, length, nullptr, mText.data());
+            } else {
+                glGetProgramInfoLog(object, length, nullptr, mText.data());
             }
+            mText[length - 1] = '\0';
         }
     }
-    ~InfoLog() { delete[] mText; }
-    InfoLog(const InfoLog&) = delete;
-    InfoLog& operator=(const InfoLog&) = delete;
 
     bool empty() const { return mText == nullptr || mText[0] == '\0'; }
-    const char* text() const { return empty() ? "(no log)" : mText; }
+    const char* text() const { return empty() ? "(no log)" : mText.data(); }
 
 private:
-    char* mText;
+    VXBuffer<char> mText;
 };
 
 }  // namespace

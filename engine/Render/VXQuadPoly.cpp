@@ -2,8 +2,6 @@
 
 #include <GLES2/gl2.h>
 
-#include <new>
-
 #include "Render/VXProgram.h"
 #include "Render/VXProgramHandler.h"
 #include "Render/VXProgramManager.h"
@@ -12,26 +10,15 @@
 namespace VorlexaAnimation {
 
 VXQuadPoly::VXQuadPoly()
-    : mShadowVertices(nullptr),
-      mBorderVertices(nullptr),
-      mBorderVerticeCount(0),
-      mBorderColor(1.0f, 1.0f, 1.0f, 1.0f),
-      mBorderWidth(0.0f),
-      mBorderAAcoords(nullptr) {
+    : mBorderVerticeCount(0), mBorderColor(1.0f, 1.0f, 1.0f, 1.0f), mBorderWidth(0.0f) {
     mHasAdditionalRender = true;
 }
 
-VXQuadPoly::~VXQuadPoly() {
-    delete[] mShadowVertices;
-    mShadowVertices = nullptr;
-    deallocateBorderDatas();
-}
+VXQuadPoly::~VXQuadPoly() { deallocateBorderDatas(); }
 
 void VXQuadPoly::deallocateBorderDatas() {
-    delete[] mBorderVertices;
-    delete[] mBorderAAcoords;
-    mBorderVertices = nullptr;
-    mBorderAAcoords = nullptr;
+    mBorderVertices.reset();
+    mBorderAAcoords.reset();
     mBorderVerticeCount = 0;
 }
 
@@ -46,7 +33,7 @@ void VXQuadPoly::setBorderWidth(float width) {
 void VXQuadPoly::setup() {
     allocate(4);
     if (mBorder && mShadowVertices == nullptr) {
-        mShadowVertices = new (std::nothrow) VXVector3[4];
+        mShadowVertices.allocate(4);
     }
     mHasIndices = false;
 }
@@ -77,15 +64,11 @@ void VXQuadPoly::buildVertices() {
 
 void VXQuadPoly::allocateBorderDatas() {
     mBorderVerticeCount = 24;
-    if (mBorderVertices == nullptr) {
-        mBorderVertices = new (std::nothrow) VXVector3[24];
-        if (mBorderVertices != nullptr) countMemory(24 * 12);
+    if (mBorderVertices == nullptr && mBorderVertices.allocate(24)) {
+        countMemory(24 * 12);
     }
-    if (mBorderAAcoords == nullptr) {
-        mBorderAAcoords = new (std::nothrow) float[24];
-        if (mBorderAAcoords != nullptr) {
-            for (int i = 0; i < 24; ++i) mBorderAAcoords[i] = 1.0f;
-        }
+    if (mBorderAAcoords == nullptr && mBorderAAcoords.allocate(24)) {
+        for (int i = 0; i < 24; ++i) mBorderAAcoords[i] = 1.0f;
     }
 }
 
@@ -110,7 +93,7 @@ void VXQuadPoly::borderSetup() {
 }
 
 int VXQuadPoly::generateBorderRectangle(int first, float x, float y, float dx, float dy) {
-    VXVector3* v = mBorderVertices + first;
+    VXVector3* v = mBorderVertices.data() + first;
     v[0] = VXVector3(x, y, 0.0f);
     v[1] = VXVector3(x, y + dy, 0.0f);
     v[2] = VXVector3(x + dx, y, 0.0f);
@@ -142,9 +125,9 @@ VXProgramHandler* VXQuadPoly::beginBorderDraw() {
     setSlideUniforms(handler);
     handler->setUniform(VX_UNIFORM_OPACITY, mOpacity);
     handler->setUniform(VX_UNIFORM_COLOR, mBorderColor);
-    handler->setAttribute(VX_ATTRIBUTE_POSITION, mBorderVertices);
+    handler->setAttribute(VX_ATTRIBUTE_POSITION, mBorderVertices.data());
     if (mBorderAAcoords != nullptr) {
-        handler->setAttribute(VX_ATTRIBUTE_AA_COORD, 1, mBorderAAcoords, 0);
+        handler->setAttribute(VX_ATTRIBUTE_AA_COORD, 1, mBorderAAcoords.data(), 0);
     }
     return handler;
 }

@@ -29,10 +29,10 @@ public:
     float getBorderWidth() const { return mBorderWidth; }
     const VXVector4& getBorderColor() const { return mBorderColor; }
     // The full rectangle (made once the slide has a border): the shadow pass draws it.
-    VXVector3* getShadowVertices() const { return mShadowVertices; }
-    VXVector3* getBorderVertices() const { return mBorderVertices; }
+    VXVector3* getShadowVertices() const { return mShadowVertices.data(); }
+    VXVector3* getBorderVertices() const { return mBorderVertices.data(); }
     int getBorderVerticeCount() const { return mBorderVerticeCount; }
-    float* getBorderAAcoords() const { return mBorderAAcoords; }
+    float* getBorderAAcoords() const { return mBorderAAcoords.data(); }
 
     // Two triangles from position first on; dx and dy may be negative. Returns first + 6.
     int generateBorderRectangle(int first, float x, float y, float dx, float dy);
@@ -45,12 +45,12 @@ protected:
     VXProgramHandler* beginBorderDraw();
     void endBorderDraw(VXProgramHandler* handler);
 
-    VXVector3* mShadowVertices;
-    VXVector3* mBorderVertices;
+    VXBuffer<VXVector3> mShadowVertices;
+    VXBuffer<VXVector3> mBorderVertices;
     int mBorderVerticeCount;
     VXVector4 mBorderColor;
     float mBorderWidth;
-    float* mBorderAAcoords;
+    VXBuffer<float> mBorderAAcoords;
 };
 
 }  // namespace VorlexaAnimation

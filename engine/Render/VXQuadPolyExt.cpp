@@ -2,8 +2,6 @@
 
 #include <GLES2/gl2.h>
 
-#include <new>
-
 #include "Render/VXProgramHandler.h"
 
 namespace VorlexaAnimation {
@@ -20,8 +18,7 @@ const uint16_t kQuadIndices[30] = {0, 1, 3, 1, 3, 2, 4, 0, 7, 7, 3, 0, 7, 3, 6, 
 }  // namespace
 
 VXQuadPolyExt::VXQuadPolyExt()
-    : mBorderIndices(nullptr),
-      mBorderIndicesCount(0),
+    : mBorderIndicesCount(0),
       mBorderAllocVerticeCount(kBorderVertices),
       mBorderAllocIndicesCount(kBorderIndices),
       mBorderAACorners() {
@@ -32,8 +29,7 @@ VXQuadPolyExt::VXQuadPolyExt()
 VXQuadPolyExt::~VXQuadPolyExt() { deallocateBorderDatas(); }
 
 void VXQuadPolyExt::deallocateBorderDatas() {
-    delete[] mBorderIndices;
-    mBorderIndices = nullptr;
+    mBorderIndices.reset();
     mBorderIndicesCount = 0;
     VXQuadPoly::deallocateBorderDatas();
 }
@@ -77,19 +73,14 @@ void VXQuadPolyExt::buildVertices() {
 }
 
 void VXQuadPolyExt::allocateBorderDatas() {
-    if (mBorderVertices == nullptr) {
-        mBorderVertices = new (std::nothrow) VXVector3[mBorderAllocVerticeCount];
-        if (mBorderVertices != nullptr) countMemory(mBorderAllocVerticeCount * 12);
+    if (mBorderVertices == nullptr && mBorderVertices.allocate(mBorderAllocVerticeCount)) {
+        countMemory(mBorderAllocVerticeCount * 12);
     }
-    if (mBorderIndices == nullptr) {
-        mBorderIndices = new (std::nothrow) uint8_t[mBorderAllocIndicesCount]();
-        if (mBorderIndices != nullptr) countMemory(mBorderAllocIndicesCount);
+    if (mBorderIndices == nullptr && mBorderIndices.allocateZeroed(mBorderAllocIndicesCount)) {
+        countMemory(mBorderAllocIndicesCount);
     }
-    if (mBorderAAcoords == nullptr) {
-        mBorderAAcoords = new (std::nothrow) float[mBorderAllocVerticeCount];
-        if (mBorderAAcoords != nullptr) {
-            for (int i = 0; i < mBorderAllocVerticeCount; ++i) mBorderAAcoords[i] = 1.0f;
-        }
+    if (mBorderAAcoords == nullptr && mBorderAAcoords.allocate(mBorderAllocVerticeCount)) {
+        for (int i = 0; i < mBorderAllocVerticeCount; ++i) mBorderAAcoords[i] = 1.0f;
     }
     mBorderVerticeCount = mBorderAllocVerticeCount;
     mBorderIndicesCount = mBorderAllocIndicesCount;
@@ -159,7 +150,7 @@ void VXQuadPolyExt::additionalRender(VXSlideTextureContainer* container) {
     // The feather needs blending whatever the border's alpha.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawElements(GL_TRIANGLES, mBorderIndicesCount, GL_UNSIGNED_BYTE, mBorderIndices);
+    glDrawElements(GL_TRIANGLES, mBorderIndicesCount, GL_UNSIGNED_BYTE, mBorderIndices.data());
     glDisable(GL_BLEND);
     endBorderDraw(handler);
 }

@@ -25,7 +25,7 @@ public:
     void deallocateBorderDatas() override;
     void borderSetup() override;
 
-    uint8_t* getBorderIndices() const { return mBorderIndices; }
+    uint8_t* getBorderIndices() const { return mBorderIndices.data(); }
     int getBorderIndicesCount() const { return mBorderIndicesCount; }
     // Also writes the indices first ... first + 5 at the same positions.
     int generateBorderRectangle(int first, float x, float y, float dx, float dy);
@@ -35,7 +35,7 @@ private:
     // left) and p3 (bottom right) to their feather vertices a ... a + 3.
     int borderSetup_AA_index(int position, int a, int p0, int p1, int p2, int p3);
 
-    uint8_t* mBorderIndices;
+    VXBuffer<uint8_t> mBorderIndices;
     int mBorderIndicesCount;
     int mBorderAllocVerticeCount;
     int mBorderAllocIndicesCount;

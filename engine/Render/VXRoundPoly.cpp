@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "Render/VXProgram.h"
 #include "Render/VXProgramHandler.h"
@@ -25,13 +24,9 @@ const float kSignY[4] = {-1.0f, 1.0f, 1.0f, -1.0f};
 }  // namespace
 
 VXRoundPoly::VXRoundPoly()
-    : mShadowVertices(nullptr),
-      mShadowLevel(0),
-      mBorderIndices(nullptr),
-      mBorderVertices(nullptr),
+    : mShadowLevel(0),
       mBorderVerticeCount(0),
       mBorderIndicesCount(0),
-      mBorderAAcoords(nullptr),
       mBorderAllocatedVertices(0),
       mBorderAllocatedIndices(0),
       mRoundLevel(16),
@@ -45,19 +40,12 @@ VXRoundPoly::VXRoundPoly()
     mHasAdditionalRender = true;
 }
 
-VXRoundPoly::~VXRoundPoly() {
-    deallocateBorderDatas();
-    delete[] mShadowVertices;
-    mShadowVertices = nullptr;
-}
+VXRoundPoly::~VXRoundPoly() { deallocateBorderDatas(); }
 
 void VXRoundPoly::deallocateBorderDatas() {
-    delete[] mBorderVertices;
-    delete[] mBorderIndices;
-    delete[] mBorderAAcoords;
-    mBorderVertices = nullptr;
-    mBorderIndices = nullptr;
-    mBorderAAcoords = nullptr;
+    mBorderVertices.reset();
+    mBorderIndices.reset();
+    mBorderAAcoords.reset();
     mBorderAllocatedVertices = 0;
     mBorderAllocatedIndices = 0;
     mBorderVerticeCount = 0;
@@ -121,9 +109,7 @@ void VXRoundPoly::setup() {
     }
     allocate(plainVertices(), plainIndices());
     if (mBorder && (mShadowVertices == nullptr || mShadowLevel != mRoundLevel)) {
-        delete[] mShadowVertices;
-        mShadowVertices = new (std::nothrow) VXVector3[plainVertices()];
-        mShadowLevel = mShadowVertices != nullptr ? mRoundLevel : 0;
+        mShadowLevel = mShadowVertices.allocate(plainVertices()) ? mRoundLevel : 0;
     }
 }
 
@@ -156,7 +142,7 @@ void VXRoundPoly::generateCornerVertices(int corner) {
     }
     mVertices[centre] = mCornerCenters[corner];
     if (shadow) mShadowVertices[centre] = mCornerCenters[corner];
-    uint16_t* index = mIndices + 3 * level * corner;
+    uint16_t* index = mIndices.data() + 3 * level * corner;
     for (int j = 0; j < level; ++j) {
         *index++ = static_cast<uint16_t>(first + j);
         *index++ = static_cast<uint16_t>(first + j + 1);
@@ -198,15 +184,15 @@ void VXRoundPoly::generateInnerVertices() {
 }
 
 int VXRoundPoly::generateInnerRectangle(int first, int* indexPosition, float x, float y, float dx, float dy) {
-    return writeRectangle(mVertices, mIndices, first, indexPosition, x, y, dx, dy);
+    return writeRectangle(mVertices.data(), mIndices.data(), first, indexPosition, x, y, dx, dy);
 }
 
 void VXRoundPoly::generateInnerShadowRectangle(int first, float x, float y, float dx, float dy) {
-    writeRectangle(mShadowVertices, nullptr, first, nullptr, x, y, dx, dy);
+    writeRectangle(mShadowVertices.data(), nullptr, first, nullptr, x, y, dx, dy);
 }
 
 int VXRoundPoly::generateBorderRectangle(int first, int* indexPosition, float x, float y, float dx, float dy) {
-    return writeRectangle(mBorderVertices, mBorderIndices, first, indexPosition, x, y, dx, dy);
+    return writeRectangle(mBorderVertices.data(), mBorderIndices.data(), first, indexPosition, x, y, dx, dy);
 }
 
 // Corners (x, y), (x, y + dy), (x + dx, y), (x + dx, y + dy) as two triangles.
@@ -238,9 +224,9 @@ void VXRoundPoly::generateScaledVertices() {
     if (mVertices == nullptr) {
         return;
     }
-    shiftByPivot(mVertices, 0, mVerticeCount);
+    shiftByPivot(mVertices.data(), 0, mVerticeCount);
     if (mBorder && mShadowVertices != nullptr) {
-        shiftByPivot(mShadowVertices, 0, mVerticeCount);
+        shiftByPivot(mShadowVertices.data(), 0, mVerticeCount);
     }
 }
 
@@ -252,10 +238,8 @@ bool VXRoundPoly::makeBorderArrays(int vertices, int indices) {
     // The coverage array is made with the vertex array, so it always has as many entries.
     mMemoryUsed -= 12 * mBorderAllocatedVertices + 2 * mBorderAllocatedIndices;
     deallocateBorderDatas();
-    mBorderVertices = new (std::nothrow) VXVector3[vertices];
-    mBorderIndices = new (std::nothrow) uint16_t[indices]();
-    mBorderAAcoords = new (std::nothrow) float[vertices];
-    if (mBorderVertices == nullptr || mBorderIndices == nullptr || mBorderAAcoords == nullptr) {
+    if (!mBorderVertices.allocate(vertices) || !mBorderIndices.allocateZeroed(indices) ||
+        !mBorderAAcoords.allocate(vertices)) {
         deallocateBorderDatas();
         return false;
     }
@@ -287,7 +271,7 @@ void VXRoundPoly::generateBorderCornerVertices(int corner, float inset) {
         mBorderVertices[first + 2 * j] = arcPoint(corner, j, r - inset);
         mBorderVertices[first + 2 * j + 1] = arcPoint(corner, j, r - inset - (w - 2.0f * inset));
     }
-    uint16_t* index = mBorderIndices + 6 * level * corner;
+    uint16_t* index = mBorderIndices.data() + 6 * level * corner;
     for (int j = 0; j < level; ++j) {
         const int a = first + 2 * j;
         const int pattern[6] = {a, a + 1, a + 2, a + 1, a + 3, a + 2};
@@ -327,7 +311,7 @@ void VXRoundPoly::borderSetup() {
         mBorderVerticeCount -= 8;
         mBorderIndicesCount -= 12;
     }
-    shiftByPivot(mBorderVertices, 0, mBorderVerticeCount);
+    shiftByPivot(mBorderVertices.data(), 0, mBorderVerticeCount);
 }
 
 void VXRoundPoly::additionalRender(VXSlideTextureContainer* container) {
@@ -367,15 +351,15 @@ void VXRoundPoly::additionalRender(VXSlideTextureContainer* container) {
         handler->setSampler(VX_UNIFORM_SAMPLER0, container->getTextureID());
     }
     setSlideUniforms(handler);
-    handler->setAttribute(VX_ATTRIBUTE_POSITION, mBorderVertices);
+    handler->setAttribute(VX_ATTRIBUTE_POSITION, mBorderVertices.data());
     if (mBorderAAcoords != nullptr) {
-        handler->setAttribute(VX_ATTRIBUTE_AA_COORD, 1, mBorderAAcoords, 0);
+        handler->setAttribute(VX_ATTRIBUTE_AA_COORD, 1, mBorderAAcoords.data(), 0);
     }
     if (mIsAntiAliasing) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-    glDrawElements(GL_TRIANGLES, mBorderIndicesCount, GL_UNSIGNED_SHORT, mBorderIndices);
+    glDrawElements(GL_TRIANGLES, mBorderIndicesCount, GL_UNSIGNED_SHORT, mBorderIndices.data());
     if (mIsAntiAliasing) {
         glDisable(GL_BLEND);
     }

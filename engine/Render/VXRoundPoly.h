@@ -51,11 +51,11 @@ public:
     const VXVector3& getCornerCenter(int corner) const { return mCornerCenters[corner & 3]; }
     // The uninset outline, indexed like the vertices (made once the slide has a
     // border): the shadow pass draws it with the plain indices.
-    VXVector3* getShadowVertices() const { return mShadowVertices; }
+    VXVector3* getShadowVertices() const { return mShadowVertices.data(); }
     int getShadowVerticeCount() const { return mShadowVertices != nullptr ? plainVertices() : 0; }
-    VXVector3* getBorderVertices() const { return mBorderVertices; }
-    uint16_t* getBorderIndices() const { return mBorderIndices; }
-    float* getBorderAAcoords() const { return mBorderAAcoords; }
+    VXVector3* getBorderVertices() const { return mBorderVertices.data(); }
+    uint16_t* getBorderIndices() const { return mBorderIndices.data(); }
+    float* getBorderAAcoords() const { return mBorderAAcoords.data(); }
     int getBorderVerticeCount() const { return mBorderVerticeCount; }
     int getBorderIndicesCount() const { return mBorderIndicesCount; }
     int getBorderAllocatedVerticeCount() const { return mBorderAllocatedVertices; }
@@ -84,13 +84,13 @@ protected:
     static int writeRectangle(VXVector3* vertices, uint16_t* indices, int first, int* indexPosition, float x,
                               float y, float dx, float dy);
 
-    VXVector3* mShadowVertices;
+    VXBuffer<VXVector3> mShadowVertices;
     int mShadowLevel;  // the level the shadow outline was made for
-    uint16_t* mBorderIndices;
-    VXVector3* mBorderVertices;
+    VXBuffer<uint16_t> mBorderIndices;
+    VXBuffer<VXVector3> mBorderVertices;
     int mBorderVerticeCount;
     int mBorderIndicesCount;
-    float* mBorderAAcoords;
+    VXBuffer<float> mBorderAAcoords;
     int mBorderAllocatedVertices;
     int mBorderAllocatedIndices;
     int mRoundLevel;

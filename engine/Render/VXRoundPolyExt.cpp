@@ -58,7 +58,7 @@ void VXRoundPolyExt::cornerAAPatch(int corner) {
         mAAcoords[firstFeather + j] = 0.0f;
         ++mVerticeCount;
     }
-    uint16_t* index = mIndices + mIndicesCount;
+    uint16_t* index = mIndices.data() + mIndicesCount;
     for (int j = 0; j < level; ++j) {
         const int p = firstPlain + j;
         const int f = firstFeather + j;
@@ -91,7 +91,7 @@ void VXRoundPolyExt::edgeStrips(const uint8_t* ends, uint16_t* out) {
 }
 
 void VXRoundPolyExt::rectAAPatch() {
-    edgeStrips(mCornerAAIndex, mIndices + mIndicesCount);
+    edgeStrips(mCornerAAIndex, mIndices.data() + mIndicesCount);
     mIndicesCount += 24;
 }
 
@@ -100,10 +100,10 @@ void VXRoundPolyExt::generateScaledVertices() {
         return;
     }
     const int plain = plainVertices();
-    shiftByPivot(mVertices, 0, mOriginalVerticeCount);
-    shiftByPivot(mVertices, plain, 4 * mRoundLevel + 4);
+    shiftByPivot(mVertices.data(), 0, mOriginalVerticeCount);
+    shiftByPivot(mVertices.data(), plain, 4 * mRoundLevel + 4);
     if (mBorder && mShadowVertices != nullptr) {
-        shiftByPivot(mShadowVertices, 0, plain);
+        shiftByPivot(mShadowVertices.data(), 0, plain);
     }
 }
 
@@ -135,8 +135,8 @@ void VXRoundPolyExt::borderSetup() {
     }
     borderRectAAPatch(mBorderCornerAAIndex);
     borderRectAAPatch(mBorderCornerAAIndex + 16);
-    shiftByPivot(mBorderVertices, 0, written);
-    shiftByPivot(mBorderVertices, mBorderPlainVerticeCount, 8 * level + 8);
+    shiftByPivot(mBorderVertices.data(), 0, written);
+    shiftByPivot(mBorderVertices.data(), mBorderPlainVerticeCount, 8 * level + 8);
 }
 
 // The four bands between the corner rings, half a unit inside the slide's edge.
@@ -178,7 +178,7 @@ void VXRoundPolyExt::borderCornerAAPatch(int corner, float inset) {
         mBorderAAcoords[firstFeather + 2 * j + 1] = 0.0f;
         mBorderVerticeCount += 2;
     }
-    uint16_t* index = mBorderIndices + mBorderIndicesCount;
+    uint16_t* index = mBorderIndices.data() + mBorderIndicesCount;
     for (int j = 0; j < level; ++j) {
         const int o = firstRing + 2 * j;
         const int fo = firstFeather + 2 * j;
@@ -202,7 +202,7 @@ void VXRoundPolyExt::borderCornerAAPatch(int corner, float inset) {
 }
 
 void VXRoundPolyExt::borderRectAAPatch(const uint8_t* ends) {
-    edgeStrips(ends, mBorderIndices + mBorderIndicesCount);
+    edgeStrips(ends, mBorderIndices.data() + mBorderIndicesCount);
     mBorderIndicesCount += 24;
 }
 

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <new>
 
+#include "BaseType/VXBuffer.h"
 #include "BaseType/VXImage.h"
 #include "Render/VXTextureManager.h"
 
@@ -155,17 +155,16 @@ bool VXTexture::uploadPixels(const void* pixels, uint32_t width, uint32_t height
 
     // Padded rows are packed tight: GL knows only row alignments up to 8.
     const uint8_t* source = static_cast<const uint8_t*>(pixels);
-    uint8_t* packed = nullptr;
+    VXBuffer<uint8_t> packed;
     if (stride != rowBytes) {
-        packed = new (std::nothrow) uint8_t[rowBytes * height];
-        if (packed == nullptr) {
+        if (!packed.allocate(rowBytes * height)) {
             __android_log_print(ANDROID_LOG_ERROR, kTag, "VXTexture::upload out of memory for %s !!!", mName);
             return false;
         }
         for (uint32_t row = 0; row < height; ++row) {
-            memcpy(packed + row * rowBytes, source + static_cast<size_t>(row) * stride, rowBytes);
+            memcpy(packed.data() + row * rowBytes, source + static_cast<size_t>(row) * stride, rowBytes);
         }
-        source = packed;
+        source = packed.data();
     }
 
     // Errors of earlier calls are not this upload's (bounded: a lost context may repeat one).
@@ -181,7 +180,6 @@ bool VXTexture::uploadPixels(const void* pixels, uint32_t width, uint32_t height
     glTexImage2D(GL_TEXTURE_2D, 0, pixelFormat.format, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
                  pixelFormat.format, pixelFormat.type, source);
     const GLenum error = glGetError();
-    delete[] packed;
     if (error != GL_NO_ERROR) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "VXTexture::upload glTexImage2D of %s failed: 0x%04x !!!", mName,
                             error);

@@ -16,11 +16,11 @@
 #include "Model/VXModelManager.h"
 #include "Model/VXModelNode.h"
 #include "Model/VXRigidMesh.h"
-#include "VXModelAllocations.h"
+#include "VXAllocationCounter.h"
 #include "VXModelFileWriter.h"
 
 using namespace VorlexaAnimation;
-using VorlexaTest::allocationCount;
+using VorlexaTest::AllocationCounter;
 using VorlexaTest::ModelFileWriter;
 
 namespace {
@@ -207,10 +207,10 @@ TEST(ModelLoaderMemory, AFileClaimingMoreThanItHoldsIsRefusedBeforeAnythingIsMad
     for (const Row& row : rows) {
         SCOPED_TRACE(row.proves);
         const std::vector<char>& bytes = row.file.bytes();
-        VorlexaTest::resetAllocationCount();
-        const int64_t liveBefore = allocationCount().live;
+        const AllocationCounter counter;
+        const int64_t liveBefore = counter.read().live;
         VXModelNode* node = models()->loadModelFile("claims.vxm", true, bytes.data(), static_cast<unsigned int>(bytes.size()));
-        const VorlexaTest::AllocationCount after = allocationCount();
+        const VorlexaTest::AllocationCount after = counter.read();
         EXPECT_EQ(nullptr, node);
         delete node;
         EXPECT_EQ(0u, after.count) << "the largest allocation took " << after.largest << " bytes";
@@ -226,14 +226,14 @@ TEST(ModelLoaderMemory, RunningOutOfMemoryAnywhereFailsTheLoadWithoutALeak) {
     const ModelFileWriter file(VorlexaTest::richModel());
     // The first load also makes what lives for the process (the manager, the log).
     delete models()->loadModelFile("rich.vxm", true, file.data(), file.size());
-    VorlexaTest::resetAllocationCount();
+    const AllocationCounter counter;
     delete models()->loadModelFile("rich.vxm", true, file.data(), file.size());
-    const uint64_t allocations = allocationCount().count;
+    const uint64_t allocations = counter.count();
     ASSERT_GT(allocations, 20u);
     size_t failed = 0;
     for (uint64_t n = 1; n <= allocations; ++n) {
         SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(allocations) + " fails");
-        const int64_t liveBefore = allocationCount().live;
+        const int64_t liveBefore = AllocationCounter::liveAllocations();
         VorlexaTest::failAllocation(n);
         VXModelNode* copy = nullptr;
         try {
@@ -251,7 +251,7 @@ TEST(ModelLoaderMemory, RunningOutOfMemoryAnywhereFailsTheLoadWithoutALeak) {
             ++failed;
         }
         EXPECT_EQ(0u, models()->getModelCount());
-        EXPECT_EQ(liveBefore, allocationCount().live);
+        EXPECT_EQ(liveBefore, AllocationCounter::liveAllocations());
     }
     EXPECT_GT(failed, allocations / 2);
 }

@@ -24,9 +24,8 @@
 #include "Render/VXSlideCapture.h"
 #include "Render/VXViewport.h"
 #include "Slide/VXSlideTextureContainer.h"
+#include "VXAllocationCounter.h"
 #include "VXLogCapture.h"
-
-uint64_t captureTestAllocationCount();
 
 using namespace VorlexaAnimation;
 using namespace DrawTest;
@@ -637,12 +636,12 @@ TEST_F(CaptureDrawTest, SteadyFramesAllocateNothing) {
     ASSERT_TRUE(node(live)->isRenderTarget());
     ASSERT_TRUE(node(holder)->isRenderTarget());
 
-    const uint64_t before = captureTestAllocationCount();
+    const VorlexaTest::AllocationCounter probed;
     int* volatile probe = new int(1);
     delete probe;
-    ASSERT_EQ(before + 1, captureTestAllocationCount()) << "the counter sees allocations";
-    const uint64_t start = captureTestAllocationCount();
+    ASSERT_EQ(1u, probed.count()) << "the counter sees allocations";
+    const VorlexaTest::AllocationCounter frames;
     for (int i = 0; i < 20; ++i) frame();
-    EXPECT_EQ(start, captureTestAllocationCount());
+    EXPECT_EQ(0u, frames.count());
     EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
 }
