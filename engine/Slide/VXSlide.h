@@ -239,7 +239,8 @@ private:
     bool attachModelChild(VXSlide* child, int index);
     // Deletes clones replaced before they were handed over. Under "SlideLock", GL thread.
     void deleteRetiredClones();
-    void copyToBeamed(int code);
+    // The model's value of the property with this change tag goes to the beamed slide.
+    void copyToBeamed(int property);
 
     VXBeamedSlide* mBeamedSlide = nullptr;
     VXAnimation* mExplicitClone = nullptr;
