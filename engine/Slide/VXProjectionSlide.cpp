@@ -450,19 +450,12 @@ bool VXProjectionSlide::buildOutfit() {
     o.mNeedUpdate = true;
     resolveColors();
     resolvePosition();
-    o.mCornerRadius = s.getCornerRadius();
-    o.mBorderWidth = s.getBorderWidth();
-    o.mShadowRadius = s.getShadowRadius();
-    o.mShadowOffset = VXVector2(s.getShadowOffset().x, s.getShadowOffset().y);
+    // Every outfit row's field (readGeometry wrote some of them already).
+#define VX_OUTFIT_FIELD(Name, Value, Tag, Type, Code, Resolve, Copy) \
+    if constexpr (kToOutfit[Tag] != nullptr) kToOutfit[Tag](o, s);
+    VX_SLIDE_PROPERTIES(VX_OUTFIT_FIELD)
+#undef VX_OUTFIT_FIELD
     resolveLight();
-    o.mZOrderType = s.getZOrderType();
-    o.mDeformType = s.getDeformType();
-    o.mDeformDirection = s.getDeformDirection();
-    o.mBlendType = s.getBlendType();
-    o.mAntiAliasing = s.getAntiAliasing();
-    o.mRTEffectType = s.getRTEffectType();
-    o.mCustomRTE = s.getCustomRTE();
-    o.mHoldScale = s.getHoldScale();
     buildTextureScale();
     return true;
 }
