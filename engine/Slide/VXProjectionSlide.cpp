@@ -42,9 +42,13 @@ void toOutfit(VXVector2& field, const VXPoint& value) { field = VXVector2(value.
 // so only they need an outfit field of their property's name.
 typedef void (*ToOutfit)(VXSlideOutfit& outfit, const VXBaseSlide& slide);
 
+constexpr bool isOutfitRow(VXSlideResolve resolve) {
+    return resolve == VXSlideResolve::OUTFIT || resolve == VXSlideResolve::OUTFIT_GEOMETRY;
+}
+
 template <VXSlideResolve Resolve, typename Copy>
 constexpr ToOutfit outfitCopy(Copy copy) {
-    if constexpr (Resolve == VXSlideResolve::OUTFIT || Resolve == VXSlideResolve::OUTFIT_GEOMETRY) {
+    if constexpr (isOutfitRow(Resolve)) {
         return copy;
     } else {
         return nullptr;
@@ -452,7 +456,7 @@ bool VXProjectionSlide::buildOutfit() {
     resolvePosition();
     // Every outfit row's field (readGeometry wrote some of them already).
 #define VX_OUTFIT_FIELD(Name, Value, Tag, Type, Code, Resolve, Copy) \
-    if constexpr (kToOutfit[Tag] != nullptr) kToOutfit[Tag](o, s);
+    if constexpr (isOutfitRow(VXSlideResolve::Resolve)) kToOutfit[Tag](o, s);
     VX_SLIDE_PROPERTIES(VX_OUTFIT_FIELD)
 #undef VX_OUTFIT_FIELD
     resolveLight();
