@@ -1,10 +1,14 @@
 #include "Animation/VXPropertyAnimation.h"
 
+#include <array>
+#include <type_traits>
+
 #include <android/log.h>
 
 #include "Mathematics/VXQuaternion.h"
 #include "Particle/VXParticles.h"
 #include "Slide/VXBeamedSlide.h"
+#include "Slide/VXSlideProperties.h"
 
 namespace VorlexaAnimation {
 
@@ -44,8 +48,10 @@ Value currentValue(const VXPropertyAnimation& animation, float t) {
     return calculateCurrentValue(from, to, t);
 }
 
-// Rotations take the shorter arc, also at 0 and 1 (TO may come back negated).
-VXVector4 currentRotation(const VXPropertyAnimation& animation, float t) {
+// A four-vector property is a quaternion (the rotations): it takes the shorter
+// arc, also at 0 and 1 (TO may come back negated).
+template <>
+VXVector4 currentValue<VXVector4>(const VXPropertyAnimation& animation, float t) {
     VXVector4 from;
     VXVector4 to;
     animation.getFromValue().get(from);
@@ -53,15 +59,11 @@ VXVector4 currentRotation(const VXPropertyAnimation& animation, float t) {
     return VXVector4(VXQuaternion(from).Slerp(VXQuaternion(to), t));
 }
 
-// The scale setter takes a four-vector: x, y and z interpolated, w = 1.
-VXVector4 currentScale(const VXPropertyAnimation& animation, float t) {
-    return VXVector4(currentValue<VXVector3>(animation, t));
-}
-
-// Without a target the value is computed and dropped.
-template <typename Value, auto Setter, Value (*Current)(const VXPropertyAnimation&, float) = currentValue<Value>>
+// Without a target the value is computed and dropped. The scale setter takes
+// a four-vector: the three interpolated components arrive with w = 1.
+template <typename Value, auto Setter>
 void applyValue(VXPropertyAnimation& animation, float t) {
-    const Value value = Current(animation, t);
+    const Value value = currentValue<Value>(animation, t);
     if (VXBeamedSlide* slide = animation.getBeamedSlide()) {
         (slide->*Setter)(value);
     }
@@ -91,44 +93,50 @@ struct PropertyRow {
     void (*apply)(VXPropertyAnimation& animation, float t);
 };
 
+// The tag VXUnionProperty gives a value of this type.
+template <typename Value>
+constexpr ValueType kindOf() {
+    if constexpr (std::is_same_v<Value, float>) {
+        return VXUnionProperty::TYPE_FLOAT;
+    } else if constexpr (std::is_same_v<Value, VXPoint>) {
+        return VXUnionProperty::TYPE_POINT;
+    } else if constexpr (std::is_same_v<Value, VXColor>) {
+        return VXUnionProperty::TYPE_COLOR;
+    } else if constexpr (std::is_same_v<Value, VXRect>) {
+        return VXUnionProperty::TYPE_RECT;
+    } else if constexpr (std::is_same_v<Value, VXVector3>) {
+        return VXUnionProperty::TYPE_VECTOR3;
+    } else {
+        static_assert(std::is_same_v<Value, VXVector4>, "an animated property holds a kind of VXUnionProperty");
+        return VXUnionProperty::TYPE_VECTOR4;
+    }
+}
+
+typedef std::array<PropertyRow, VXPropertyAnimation::PROPERTY_ANI_COUNT + 1> PropertyRows;
+
+// A continuous slide property is written through its setter on the beamed slide.
+template <VXPropertyAnimation::PropertyAnimationType Type, typename Value, auto Setter>
+constexpr void addSlideProperty(PropertyRows& rows) {
+    if constexpr (Type != VXPropertyAnimation::NONE) rows[Type] = {kindOf<Value>(), applyValue<Value, Setter>};
+}
+
+constexpr PropertyRows buildPropertyRows() {
+    PropertyRows rows{};
+#define VX_APPLY_PROPERTY(Name, Value, Tag, Type, Code, Resolve, Copy) \
+    addSlideProperty<VXPropertyAnimation::Type, Value, &VXBeamedSlide::set##Name>(rows);
+    VX_SLIDE_PROPERTIES(VX_APPLY_PROPERTY)
+#undef VX_APPLY_PROPERTY
+    // The back-face region also traces every frame.
+    rows[VXPropertyAnimation::BACKFACE_TEXTURE_REGION].apply = applyBackFaceTextureRegion;
+    // The particle scale moves the animation's particle target, no slide.
+    rows[VXPropertyAnimation::PARTICLE_SCALE] = {VXUnionProperty::TYPE_VECTOR3, applyParticleScale};
+    return rows;
+}
+
 // One row per PropertyAnimationType, in id order: the value kind and the
-// writer of the current value.
-const PropertyRow kPropertyRows[VXPropertyAnimation::PROPERTY_ANI_COUNT + 1] = {
-    {VXUnionProperty::TYPE_NONE, nullptr},  // NONE
-    {VXUnionProperty::TYPE_RECT, applyValue<VXRect, &VXBeamedSlide::setRegion>},
-    {VXUnionProperty::TYPE_RECT, applyValue<VXRect, &VXBaseSlide::setBounds>},
-    {VXUnionProperty::TYPE_POINT, applyValue<VXPoint, &VXBaseSlide::setPosition>},
-    {VXUnionProperty::TYPE_POINT, applyValue<VXPoint, &VXBaseSlide::setPivotPoint>},
-    {VXUnionProperty::TYPE_FLOAT, applyValue<float, &VXBaseSlide::setZPosition>},
-    {VXUnionProperty::TYPE_VECTOR4, applyValue<VXVector4, &VXBaseSlide::setRotation, currentRotation>},
-    {VXUnionProperty::TYPE_VECTOR3, applyValue<VXVector4, &VXBaseSlide::setScale, currentScale>},
-    {VXUnionProperty::TYPE_COLOR, applyValue<VXColor, &VXBaseSlide::setBgColor>},
-    {VXUnionProperty::TYPE_FLOAT, applyValue<float, &VXBaseSlide::setOpacity>},
-    {VXUnionProperty::TYPE_FLOAT, applyValue<float, &VXBaseSlide::setCornerRadius>},
-    {VXUnionProperty::TYPE_FLOAT, applyValue<float, &VXBaseSlide::setBorderWidth>},
-    {VXUnionProperty::TYPE_COLOR, applyValue<VXColor, &VXBaseSlide::setBorderColor>},
-    {VXUnionProperty::TYPE_FLOAT, applyValue<float, &VXBaseSlide::setShadowRadius>},
-    {VXUnionProperty::TYPE_COLOR, applyValue<VXColor, &VXBaseSlide::setShadowColor>},
-    {VXUnionProperty::TYPE_FLOAT, applyValue<float, &VXBaseSlide::setShadowOpacity>},
-    {VXUnionProperty::TYPE_POINT, applyValue<VXPoint, &VXBaseSlide::setShadowOffset>},
-    {VXUnionProperty::TYPE_RECT, applyValue<VXRect, &VXBaseSlide::setTextureRegion>},
-    {VXUnionProperty::TYPE_RECT, applyBackFaceTextureRegion},
-    {VXUnionProperty::TYPE_FLOAT, applyValue<float, &VXBaseSlide::setLightRadius>},
-    {VXUnionProperty::TYPE_COLOR, applyValue<VXColor, &VXBaseSlide::setLightColor>},
-    {VXUnionProperty::TYPE_FLOAT, applyValue<float, &VXBaseSlide::setLightOpacity>},
-    {VXUnionProperty::TYPE_FLOAT, applyValue<float, &VXBaseSlide::setLightAngle>},
-    {VXUnionProperty::TYPE_POINT, applyValue<VXPoint, &VXBaseSlide::setLightOffset>},
-    {VXUnionProperty::TYPE_FLOAT, applyValue<float, &VXBaseSlide::setLightPower>},
-    {VXUnionProperty::TYPE_RECT, applyValue<VXRect, &VXBaseSlide::setTextureScaleFitRegion>},
-    {VXUnionProperty::TYPE_NONE, nullptr},  // ROTATION_FROM
-    {VXUnionProperty::TYPE_VECTOR3, applyValue<VXVector3, &VXBaseSlide::setDeformRatio>},
-    {VXUnionProperty::TYPE_VECTOR3, applyValue<VXVector3, &VXBaseSlide::setRTERatio>},
-    {VXUnionProperty::TYPE_VECTOR3, applyValue<VXVector3, &VXBaseSlide::setModelPosition>},
-    {VXUnionProperty::TYPE_VECTOR4, applyValue<VXVector4, &VXBaseSlide::setModelRotation, currentRotation>},
-    {VXUnionProperty::TYPE_VECTOR3, applyValue<VXVector3, &VXBaseSlide::setModelScale>},
-    {VXUnionProperty::TYPE_VECTOR3, applyParticleScale},
-    {VXUnionProperty::TYPE_NONE, nullptr},  // PROPERTY_ANI_COUNT
-};
+// writer of the current value; NONE, the rotation-from pair and the count
+// write nothing.
+constexpr PropertyRows kPropertyRows = buildPropertyRows();
 
 const PropertyRow* findRow(VXPropertyAnimation::PropertyAnimationType type) {
     if (type < VXPropertyAnimation::NONE || type > VXPropertyAnimation::PROPERTY_ANI_COUNT) {

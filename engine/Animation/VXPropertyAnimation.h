@@ -11,8 +11,9 @@ namespace VorlexaAnimation {
 class VXPropertyAnimation : public VXAnimation {
 public:
     // The property id shared by animations, the slide's implicit-animation
-    // table and the JNI property codes.  Java passes any int, hence the fixed
-    // underlying type; values outside 1..32 write nothing.
+    // table and the JNI property codes; the slide property rows
+    // (Slide/VXSlideProperties.h) tie each to its property.  Java passes any
+    // int, hence the fixed underlying type; values outside 1..32 write nothing.
     enum PropertyAnimationType : int {
         NONE = 0,
         REGION = 1,

@@ -5,6 +5,7 @@
 #include <android/log.h>
 
 #include "BaseType/VXMutex.h"
+#include "Slide/VXSlideProperties.h"
 
 namespace VorlexaAnimation {
 
@@ -351,46 +352,12 @@ int VXBaseSlide::getSlideIndex(VXBaseSlide* child) const {
 }
 
 void VXBaseSlide::copyBaseProperties(const VXBaseSlide& source) {
-    mOrthogonal = source.mOrthogonal;
-    mCustomRTE = source.mCustomRTE;
     mSubSlides = source.mSubSlides;
     mParent = source.mParent;
-    mRegion = source.mRegion;
-    mBounds = source.mBounds;
-    mPosition = source.mPosition;
-    mZPosition = source.mZPosition;
-    mRotation = source.mRotation;
-    mScale = source.mScale;
-    mBgColor = source.mBgColor;
-    mClipSubSlide = source.mClipSubSlide;
-    mOpacity = source.mOpacity;
-    mHoldScale = source.mHoldScale;
-    mCapture = source.mCapture;
-    mHoldOpacity = source.mHoldOpacity;
-    mHidden = source.mHidden;
-    mCornerRadius = source.mCornerRadius;
-    mBorderWidth = source.mBorderWidth;
-    mBorderColor = source.mBorderColor;
-    mShadowColor = source.mShadowColor;
-    mShadowRadius = source.mShadowRadius;
-    mShadowOffset = source.mShadowOffset;
-    mLightRadius = source.mLightRadius;
-    mLightOpacity = source.mLightOpacity;
-    mLightAngle = source.mLightAngle;
-    mLightPower = source.mLightPower;
-    mLightOffset = source.mLightOffset;
-    mLightType = source.mLightType;
-    mLightColor = source.mLightColor;
-    mBackFaceTextureRegion = source.mBackFaceTextureRegion;
-    mTextureRegion = source.mTextureRegion;
-    mTextureScaleFitRegion = source.mTextureScaleFitRegion;
-    mDeformRatio = source.mDeformRatio;
-    mRTERatio = source.mRTERatio;
-    mRTEffectType = source.mRTEffectType;
-    mZOrderType = source.mZOrderType;
-    mImageScaleType = source.mImageScaleType;
-    mDeformType = source.mDeformType;
-    mDeformDirection = source.mDeformDirection;
+#define VX_COPY_PROPERTY(Name, Value, Tag, Type, Code, Resolve, Copy) \
+    if (VXSlideCopy::Copy == VXSlideCopy::COPY) m##Name = source.m##Name;
+    VX_SLIDE_PROPERTIES(VX_COPY_PROPERTY)
+#undef VX_COPY_PROPERTY
 }
 
 }  // namespace VorlexaAnimation

@@ -74,6 +74,8 @@ enum SlideRTEffectType {
 };
 
 // The tag every setter records; it tells the render node what to resolve again.
+// The property rows (Slide/VXSlideProperties.h) give each tag its property type
+// and message code.
 enum PropertyChangeType {
     VX_CHANGE_REGION = 0,
     VX_CHANGE_BOUNDS = 1,
@@ -264,9 +266,9 @@ public:
     bool isSelfOrAncestor(const VXBaseSlide* slide) const;
 
     // Copies the child pointers, the parent pointer and every property except
-    // the lock, the pivot point, the shadow opacity, the blend type, the
-    // anti-aliasing flag and the model transform; records no tag. The caller
-    // fixes the tree afterwards.
+    // the pivot point, the shadow opacity, the blend type, the anti-aliasing
+    // flag and the model transform (the KEEP rows of the property table);
+    // records no tag. The caller fixes the tree afterwards.
     void copyBaseProperties(const VXBaseSlide& source);
     void copy(const VXBaseSlide& source) { copyBaseProperties(source); }
 

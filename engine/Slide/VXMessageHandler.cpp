@@ -14,72 +14,24 @@
 namespace VorlexaAnimation {
 
 namespace {
+
 const char* const kTag = "VorlexaAnimation";
 const size_t kQueueCapacity = 100;
+
+// Every code of the list sits at its own value, so the names below are in code order.
+#define VX_MESSAGE_VALUE(name, value) value,
+constexpr int kListedCodes[] = {VX_MESSAGE_CODES(VX_MESSAGE_VALUE)};
+#undef VX_MESSAGE_VALUE
+static_assert(sizeof(kListedCodes) / sizeof(kListedCodes[0]) == SM_MSG_COUNT + 1, "one name per code");
+#define VX_CHECK_MESSAGE_CODE(name, value) static_assert(kListedCodes[value] == value, #name " is listed at its value");
+VX_MESSAGE_CODES(VX_CHECK_MESSAGE_CODE)
+#undef VX_CHECK_MESSAGE_CODE
+
 }  // namespace
 
-const char* const VXMessageHandler::mMessageString[SM_MSG_COUNT + 1] = {
-    "SM_SET_ROOT_SLIDE",
-    "SM_ADD_SLIDE",
-    "SM_INSERT_SLIDE",
-    "SM_REMOVE_SLIDE",
-    "SM_FREE_SLIDE",
-    "SM_SET_REGION",
-    "SM_SET_BOUND",
-    "SM_SET_POSITION",
-    "SM_SET_PIVOT_POINT",
-    "SM_SET_ZPOSITION",
-    "SM_SET_ROTATION",
-    "SM_SET_SCALE",
-    "SM_SET_BG_COLOR",
-    "SM_SET_OPACITY",
-    "SM_SET_CORNER_RADIUS",
-    "SM_SET_BORDER_WIDTH",
-    "SM_SET_BORDER_COLOR",
-    "SM_SET_SHADOW_RADIUS",
-    "SM_SET_SHADOW_COLOR",
-    "SM_SET_SHADOW_OPACITY",
-    "SM_SET_SHADOW_OFFSET",
-    "SM_SET_TEXTURE_REGION",
-    "SM_SET_BACKFACE_TEXTURE_REGION",
-    "SM_SET_CLIP_SUBSLIDE",
-    "SM_SET_HIDDEN",
-    "SM_SET_ZORDER_TYPE",
-    "SM_SET_DEFORM_TYPE",
-    "SM_SET_DEFORM_DIRECTION",
-    "SM_SET_ORTHOGONAL",
-    "SM_SET_CUSTOM_RTE",
-    "SM_SET_HOLD_OPACITY",
-    "SM_SET_HOLD_SCALE",
-    "SM_SET_CAPTURE",
-    "SM_SET_BLEND_TYPE",
-    "SM_SET_ANTI_ALIASING",
-    "SM_SET_RT_EFFECT_TYPE",
-    "SM_SET_IMAGESCALE_TYPE",
-    "SM_SET_IMAGESCALE_REGION",
-    "SM_SET_LIGHT_TYPE",
-    "SM_SET_LIGHT_RADIUS",
-    "SM_SET_LIGHT_COLOR",
-    "SM_SET_LIGHT_OPACITY",
-    "SM_SET_LIGHT_ANGLE",
-    "SM_SET_LIGHT_OFFSET",
-    "SM_SET_LIGHT_POWER",
-    "SM_SET_IMAGE",
-    "SM_SET_BACKFACE_IMAGE",
-    "SM_SET_BACKFACE_IMAGE_FLIP",
-    "SM_SET_BACKFACE_IMAGE_CLEAR",
-    "SM_FREE_IMAGE",
-    "SM_ADD_EXPLICIT_ANIMATION",
-    "SM_STOP_ANIMATION",
-    "SM_SET_ROTATION_FROM",
-    "SM_SET_DEFORM_RATIO",
-    "SM_SET_DEFORM_TOUCH_DOWN",
-    "SM_SET_RTE_RATIO",
-    "SM_SET_MODEL_POSITION",
-    "SM_SET_MODEL_ROTATION",
-    "SM_SET_MODEL_SCALE",
-    "SM_MSG_COUNT",
-};
+#define VX_MESSAGE_NAME(name, value) #name,
+const char* const VXMessageHandler::mMessageString[SM_MSG_COUNT + 1] = {VX_MESSAGE_CODES(VX_MESSAGE_NAME)};
+#undef VX_MESSAGE_NAME
 
 VXMessageHandler* VXMessageHandler::getInstance() {
     static VXMessageHandler* const instance = new VXMessageHandler();

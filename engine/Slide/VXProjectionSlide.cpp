@@ -17,6 +17,7 @@
 #include "Render/VXTextureManager.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXRenderPartManager.h"
+#include "Slide/VXSlideProperties.h"
 #include "Slide/VXSlideTextureContainer.h"
 
 namespace VorlexaAnimation {
@@ -29,6 +30,36 @@ VXVector4 toVector(const VXColor& c) { return VXVector4(c.r, c.g, c.b, c.a); }
 
 // A parent squeezed flat has no inverse: its scale counts as 1.
 float invertibleScale(float s) { return std::fabs(s) < 1e-6f ? 1.0f : s; }
+
+template <typename Field, typename Value>
+void toOutfit(Field& field, const Value& value) {
+    field = value;
+}
+
+void toOutfit(VXVector2& field, const VXPoint& value) { field = VXVector2(value.x, value.y); }
+
+// The outfit copy of each change tag. Only the OUTFIT rows instantiate theirs,
+// so only they need an outfit field of their property's name.
+typedef void (*ToOutfit)(VXSlideOutfit& outfit, const VXBaseSlide& slide);
+
+constexpr bool isOutfitRow(VXSlideResolve resolve) {
+    return resolve == VXSlideResolve::OUTFIT || resolve == VXSlideResolve::OUTFIT_GEOMETRY;
+}
+
+template <VXSlideResolve Resolve, typename Copy>
+constexpr ToOutfit outfitCopy(Copy copy) {
+    if constexpr (isOutfitRow(Resolve)) {
+        return copy;
+    } else {
+        return nullptr;
+    }
+}
+
+#define VX_TO_OUTFIT(Name, Value, Tag, Type, Code, Resolve, Copy) \
+    outfitCopy<VXSlideResolve::Resolve>(                           \
+        [](auto& outfit, const VXBaseSlide& slide) { toOutfit(outfit.m##Name, slide.get##Name()); }),
+constexpr ToOutfit kToOutfit[] = {VX_SLIDE_PROPERTIES(VX_TO_OUTFIT)};
+#undef VX_TO_OUTFIT
 
 }  // namespace
 
@@ -281,6 +312,15 @@ void VXProjectionSlide::resolveLight() {
     mOutfit.mLightOffset = VXVector2(offset.x, offset.y);
 }
 
+// The scene's root node names its setters after itself, not after the slide's properties.
+void VXProjectionSlide::resolveModel(int tag) {
+    if (m3DScene == nullptr) return;
+    VXSceneNode* root = m3DScene->getRootSceneNode();
+    if (tag == VX_CHANGE_MODEL_POSITION) root->setPosition(mLink->getModelPosition());
+    if (tag == VX_CHANGE_MODEL_ROTATION) root->setRotation(mLink->getModelRotation());
+    if (tag == VX_CHANGE_MODEL_SCALE) root->setScale(mLink->getModelScale());
+}
+
 void VXProjectionSlide::updateOutfit(bool* colourChanged, bool* geometryChanged) {
     if (mLink == nullptr) return;
     const VXBeamedSlide& s = *mLink;
@@ -291,107 +331,44 @@ void VXProjectionSlide::updateOutfit(bool* colourChanged, bool* geometryChanged)
         *geometryChanged = false;
         bool orthogonalChanged = false;
         for (PropertyChangeType tag : tags) {
-            switch (tag) {
-                case VX_CHANGE_REGION:
-                case VX_CHANGE_POSITION:
-                case VX_CHANGE_PIVOT_POINT:
-                case VX_CHANGE_ZPOSITION:
-                case VX_CHANGE_ROTATION:
-                case VX_CHANGE_SCALE:
-                case VX_CHANGE_TEXTURE_SCALEFIT_REGION:
-                case VX_CHANGE_IMAGESCALE_TYPE:
+            // The full rebuild (45) and unknown tags change nothing here.
+            if (static_cast<unsigned int>(tag) >= static_cast<unsigned int>(kSlidePropertyCount)) continue;
+            switch (kSlideProperties[tag].resolve) {
+                case VXSlideResolve::OUTFIT_GEOMETRY:
+                    *geometryChanged = true;
+                    kToOutfit[tag](mOutfit, s);
+                    break;
+                case VXSlideResolve::OUTFIT:
+                    kToOutfit[tag](mOutfit, s);
+                    break;
+                case VXSlideResolve::GEOMETRY:
                     // Re-read by buildTransform.
                     *geometryChanged = true;
                     break;
-                case VX_CHANGE_CLIP_SUBSLIDE:
-                    mClip = s.getClipSubSlide();
-                    break;
-                case VX_CHANGE_HIDDEN:
-                    mHidden = s.getHidden();
-                    break;
-                case VX_CHANGE_CORNER_RADIUS:
-                    mOutfit.mCornerRadius = s.getCornerRadius();
-                    break;
-                case VX_CHANGE_BORDER_WIDTH:
-                    mOutfit.mBorderWidth = s.getBorderWidth();
-                    break;
-                case VX_CHANGE_SHADOW_RADIUS:
-                    mOutfit.mShadowRadius = s.getShadowRadius();
-                    break;
-                case VX_CHANGE_SHADOW_OFFSET:
-                    mOutfit.mShadowOffset = VXVector2(s.getShadowOffset().x, s.getShadowOffset().y);
-                    break;
-                case VX_CHANGE_TEXTURE_REGION:
-                    mOutfit.mTextureRegion = s.getTextureRegion();
-                    *geometryChanged = true;
-                    break;
-                case VX_CHANGE_BACKFACE_TEXTURE_REGION:
-                    mOutfit.mBackFaceTextureRegion = s.getBackFaceTextureRegion();
-                    *geometryChanged = true;
-                    break;
-                case VX_CHANGE_LIGHT_TYPE:
-                case VX_CHANGE_LIGHT_COLOR:
-                case VX_CHANGE_LIGHT_RADIUS:
-                case VX_CHANGE_LIGHT_OFFSET:
-                case VX_CHANGE_LIGHT_OPACITY:
-                case VX_CHANGE_LIGHT_ANGLE:
-                case VX_CHANGE_LIGHT_POWER:
+                case VXSlideResolve::LIGHT:
                     resolveLight();
                     break;
-                case VX_CHANGE_DEFORM_RATIO:
-                    mOutfit.mDeformRatioChanged = true;
-                    mOutfit.mDeformRatio = s.getDeformRatio();
-                    mOutfit.mRTERatio = s.getRTERatio();
-                    *geometryChanged = true;
+                case VXSlideResolve::NODE:
+                    // The node keeps these flags itself, under names of its own.
+                    if (tag == VX_CHANGE_HIDDEN) mHidden = s.getHidden();
+                    if (tag == VX_CHANGE_CLIP_SUBSLIDE) mClip = s.getClipSubSlide();
                     break;
-                case VX_CHANGE_RTE_RATIO:
-                    mOutfit.mRTERatio = s.getRTERatio();
-                    *geometryChanged = true;
+                case VXSlideResolve::MODEL:
+                    resolveModel(tag);
                     break;
-                case VX_CHANGE_DEFORM_TYPE:
-                    mOutfit.mDeformType = s.getDeformType();
-                    *geometryChanged = true;
+                case VXSlideResolve::COLOUR:
+                    // Resolved below, once for the whole list.
+                case VXSlideResolve::NONE:
                     break;
-                case VX_CHANGE_DEFORM_DIRECTION:
-                    mOutfit.mDeformDirection = s.getDeformDirection();
-                    *geometryChanged = true;
-                    break;
-                case VX_CHANGE_ZORDER_TYPE:
-                    mOutfit.mZOrderType = s.getZOrderType();
-                    *geometryChanged = true;
-                    break;
-                case VX_CHANGE_BLEND_TYPE:
-                    mOutfit.mBlendType = s.getBlendType();
-                    break;
-                case VX_CHANGE_ANTI_ALIASING:
-                    mOutfit.mAntiAliasing = s.getAntiAliasing();
-                    break;
-                case VX_CHANGE_ORTHOGONAL:
-                    mOutfit.mOrthogonal = s.getOrthogonal();
-                    orthogonalChanged = true;
-                    break;
-                case VX_CHANGE_CUSTOM_RTE:
-                    mOutfit.mCustomRTE = s.getCustomRTE();
-                    break;
-                case VX_CHANGE_HOLD_SCALE:
-                    mOutfit.mHoldScale = s.getHoldScale();
-                    *geometryChanged = true;
-                    break;
-                case VX_CHANGE_RT_EFFECT_TYPE:
-                    mOutfit.mRTEffectType = s.getRTEffectType();
-                    break;
-                case VX_CHANGE_MODEL_POSITION:
-                    if (m3DScene != nullptr) m3DScene->getRootSceneNode()->setPosition(s.getModelPosition());
-                    break;
-                case VX_CHANGE_MODEL_ROTATION:
-                    if (m3DScene != nullptr) m3DScene->getRootSceneNode()->setRotation(s.getModelRotation());
-                    break;
-                case VX_CHANGE_MODEL_SCALE:
-                    if (m3DScene != nullptr) m3DScene->getRootSceneNode()->setScale(s.getModelScale());
-                    break;
-                default:
-                    // Colours and opacities are resolved below; the others change nothing here.
-                    break;
+            }
+            // Beside the rows: a new deform ratio is marked for the analytic
+            // page and takes the effect ratio along; an orthogonal flag is
+            // pushed to every descendant after the walk.
+            if (tag == VX_CHANGE_DEFORM_RATIO) {
+                mOutfit.mDeformRatioChanged = true;
+                mOutfit.mRTERatio = s.getRTERatio();
+            } else if (tag == VX_CHANGE_ORTHOGONAL) {
+                orthogonalChanged = true;
             }
         }
         if (orthogonalChanged) buildOrthogonal(mOutfit.mOrthogonal);
@@ -477,19 +454,12 @@ bool VXProjectionSlide::buildOutfit() {
     o.mNeedUpdate = true;
     resolveColors();
     resolvePosition();
-    o.mCornerRadius = s.getCornerRadius();
-    o.mBorderWidth = s.getBorderWidth();
-    o.mShadowRadius = s.getShadowRadius();
-    o.mShadowOffset = VXVector2(s.getShadowOffset().x, s.getShadowOffset().y);
+    // Every outfit row's field (readGeometry wrote some of them already).
+#define VX_OUTFIT_FIELD(Name, Value, Tag, Type, Code, Resolve, Copy) \
+    if constexpr (isOutfitRow(VXSlideResolve::Resolve)) kToOutfit[Tag](o, s);
+    VX_SLIDE_PROPERTIES(VX_OUTFIT_FIELD)
+#undef VX_OUTFIT_FIELD
     resolveLight();
-    o.mZOrderType = s.getZOrderType();
-    o.mDeformType = s.getDeformType();
-    o.mDeformDirection = s.getDeformDirection();
-    o.mBlendType = s.getBlendType();
-    o.mAntiAliasing = s.getAntiAliasing();
-    o.mRTEffectType = s.getRTEffectType();
-    o.mCustomRTE = s.getCustomRTE();
-    o.mHoldScale = s.getHoldScale();
     buildTextureScale();
     return true;
 }

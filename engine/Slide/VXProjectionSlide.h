@@ -124,6 +124,8 @@ private:
     void resolveColors();
     void resolvePosition();
     void resolveLight();
+    // The attached 3D scene's root node takes the model transform the tag names.
+    void resolveModel(int tag);
     // Gives the child its parent, depth and side level, registers its textures.
     void adopt(VXProjectionSlide* child, unsigned int sideLevel);
     // The properties both rebuilds read straight from the slide.

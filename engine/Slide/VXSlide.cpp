@@ -1,7 +1,6 @@
 #include "Slide/VXSlide.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 #include <new>
@@ -19,6 +18,7 @@
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlideForInitProperty.h"
+#include "Slide/VXSlideProperties.h"
 #include "Transition/VXTransitionAnimation.h"
 
 namespace VorlexaAnimation {
@@ -52,117 +52,32 @@ int truncatedMode(float value) {
     return (value > -2147483520.0f && value < 2147483520.0f) ? static_cast<int>(value) : 0;
 }
 
-template <typename Value, Value (VXBaseSlide::*Get)() const>
-VXUnionProperty readValue(const VXBaseSlide& slide) {
-    return VXUnionProperty((slide.*Get)());
-}
+// The model's value of each property, given to the drawn copy with its setter
+// (the beamed slide's own setRegion applies the region rule once more).
+typedef void (*CopyProperty)(const VXBaseSlide& model, VXBeamedSlide& beamed);
 
-template <typename Value, auto Set>
-void writeValue(VXBeamedSlide& slide, const VXUnionProperty& property) {
-    Value value{};
-    property.get(value);
-    (slide.*Set)(value);
-}
+#define VX_COPY_PROPERTY(Name, Value, Tag, Type, Code, Resolve, Copy) \
+    [](const VXBaseSlide& model, VXBeamedSlide& beamed) { beamed.set##Name(model.get##Name()); },
+constexpr CopyProperty kCopyProperty[] = {VX_SLIDE_PROPERTIES(VX_COPY_PROPERTY)};
+#undef VX_COPY_PROPERTY
 
-// One row per property type: the message that carries its implicit change,
-// how its value is read from a slide (model, drawn copy or initial values),
-// and how the model's value is copied to the drawn copy.
-struct ImplicitProperty {
-    int code;
-    VXUnionProperty (*read)(const VXBaseSlide& slide);
-    void (*write)(VXBeamedSlide& slide, const VXUnionProperty& value);
-};
+// A continuous property's value as an animation's FROM or TO, read from the
+// model, the drawn copy or the initial values; discrete properties have none.
+typedef VXUnionProperty (*ReadProperty)(const VXBaseSlide& slide);
 
-#define VX_PROPERTY(code, Value, getter, setter) \
-    { code, readValue<Value, &VXBaseSlide::getter>, writeValue<Value, &setter> }
-
-constexpr ImplicitProperty kImplicitProperties[VXSlide::kImplicitTypeCount] = {
-    {SM_SET_ROOT_SLIDE, nullptr, nullptr},  // NONE, refused before posting
-    VX_PROPERTY(SM_SET_REGION, VXRect, getRegion, VXBeamedSlide::setRegion),
-    VX_PROPERTY(SM_SET_BOUND, VXRect, getBounds, VXBaseSlide::setBounds),
-    VX_PROPERTY(SM_SET_POSITION, VXPoint, getPosition, VXBaseSlide::setPosition),
-    VX_PROPERTY(SM_SET_PIVOT_POINT, VXPoint, getPivotPoint, VXBaseSlide::setPivotPoint),
-    VX_PROPERTY(SM_SET_ZPOSITION, float, getZPosition, VXBaseSlide::setZPosition),
-    VX_PROPERTY(SM_SET_ROTATION, VXVector4, getRotation, VXBaseSlide::setRotation),
-    VX_PROPERTY(SM_SET_SCALE, VXVector3, getScale, VXBaseSlide::setScale),
-    VX_PROPERTY(SM_SET_BG_COLOR, VXColor, getBgColor, VXBaseSlide::setBgColor),
-    VX_PROPERTY(SM_SET_OPACITY, float, getOpacity, VXBaseSlide::setOpacity),
-    VX_PROPERTY(SM_SET_CORNER_RADIUS, float, getCornerRadius, VXBaseSlide::setCornerRadius),
-    VX_PROPERTY(SM_SET_BORDER_WIDTH, float, getBorderWidth, VXBaseSlide::setBorderWidth),
-    VX_PROPERTY(SM_SET_BORDER_COLOR, VXColor, getBorderColor, VXBaseSlide::setBorderColor),
-    VX_PROPERTY(SM_SET_SHADOW_RADIUS, float, getShadowRadius, VXBaseSlide::setShadowRadius),
-    VX_PROPERTY(SM_SET_SHADOW_COLOR, VXColor, getShadowColor, VXBaseSlide::setShadowColor),
-    VX_PROPERTY(SM_SET_SHADOW_OPACITY, float, getShadowOpacity, VXBaseSlide::setShadowOpacity),
-    VX_PROPERTY(SM_SET_SHADOW_OFFSET, VXPoint, getShadowOffset, VXBaseSlide::setShadowOffset),
-    VX_PROPERTY(SM_SET_TEXTURE_REGION, VXRect, getTextureRegion, VXBaseSlide::setTextureRegion),
-    VX_PROPERTY(SM_SET_BACKFACE_TEXTURE_REGION, VXRect, getBackFaceTextureRegion,
-                VXBaseSlide::setBackFaceTextureRegion),
-    VX_PROPERTY(SM_SET_LIGHT_RADIUS, float, getLightRadius, VXBaseSlide::setLightRadius),
-    VX_PROPERTY(SM_SET_LIGHT_COLOR, VXColor, getLightColor, VXBaseSlide::setLightColor),
-    VX_PROPERTY(SM_SET_LIGHT_OPACITY, float, getLightOpacity, VXBaseSlide::setLightOpacity),
-    VX_PROPERTY(SM_SET_LIGHT_ANGLE, float, getLightAngle, VXBaseSlide::setLightAngle),
-    VX_PROPERTY(SM_SET_LIGHT_OFFSET, VXPoint, getLightOffset, VXBaseSlide::setLightOffset),
-    VX_PROPERTY(SM_SET_LIGHT_POWER, float, getLightPower, VXBaseSlide::setLightPower),
-    VX_PROPERTY(SM_SET_IMAGESCALE_REGION, VXRect, getTextureScaleFitRegion, VXBaseSlide::setTextureScaleFitRegion),
-    {SM_SET_ROTATION_FROM, nullptr, nullptr},  // a rotation and a position animation, never a copy
-    VX_PROPERTY(SM_SET_DEFORM_RATIO, VXVector3, getDeformRatio, VXBaseSlide::setDeformRatio),
-    VX_PROPERTY(SM_SET_RTE_RATIO, VXVector3, getRTERatio, VXBaseSlide::setRTERatio),
-    VX_PROPERTY(SM_SET_MODEL_POSITION, VXVector3, getModelPosition, VXBaseSlide::setModelPosition),
-    VX_PROPERTY(SM_SET_MODEL_ROTATION, VXVector4, getModelRotation, VXBaseSlide::setModelRotation),
-    VX_PROPERTY(SM_SET_MODEL_SCALE, VXVector3, getModelScale, VXBaseSlide::setModelScale),
-    {SM_SET_ROOT_SLIDE, nullptr, nullptr},  // PARTICLE_SCALE: code 0 changes nothing on a slide
-};
-
-#undef VX_PROPERTY
-
-// The property type a copy-or-animate code carries; 0 for every other code.
-std::array<int, SM_MSG_COUNT> buildTypeOfCode() {
-    std::array<int, SM_MSG_COUNT> types{};
-    for (int type = 1; type < VXSlide::kImplicitTypeCount; ++type) {
-        if (kImplicitProperties[type].read != nullptr) types[kImplicitProperties[type].code] = type;
+template <PropertyType Type, typename Value, Value (VXBaseSlide::*Get)() const>
+constexpr ReadProperty readerOf() {
+    if constexpr (Type == VXPropertyAnimation::NONE) {
+        return nullptr;
+    } else {
+        return [](const VXBaseSlide& slide) { return VXUnionProperty((slide.*Get)()); };
     }
-    return types;
 }
 
-// Built at load from the constant table above.
-const std::array<int, SM_MSG_COUNT> kTypeOfCode = buildTypeOfCode();
-
-int typeOfCode(int code) { return (code >= 0 && code < SM_MSG_COUNT) ? kTypeOfCode[code] : 0; }
-
-// The codes that always copy one discrete property, from SM_SET_CLIP_SUBSLIDE on.
-typedef void (*CopyProperty)(const VXSlide& model, VXBeamedSlide& beamed);
-
-constexpr CopyProperty kCopyCodes[] = {
-    [](const VXSlide& m, VXBeamedSlide& b) { b.setClipSubSlide(m.getClipSubSlide()); },
-    [](const VXSlide& m, VXBeamedSlide& b) { b.setHidden(m.getHidden()); },
-    [](const VXSlide& m, VXBeamedSlide& b) { b.setZOrderType(m.getZOrderType()); },
-    [](const VXSlide& m, VXBeamedSlide& b) { b.setDeformType(m.getDeformType()); },
-    [](const VXSlide& m, VXBeamedSlide& b) { b.setDeformDirection(m.getDeformDirection()); },
-    [](const VXSlide& m, VXBeamedSlide& b) { b.setOrthogonal(m.getOrthogonal()); },
-    [](const VXSlide& m, VXBeamedSlide& b) { b.setCustomRTE(m.getCustomRTE()); },
-    [](const VXSlide& m, VXBeamedSlide& b) { b.setHoldOpacity(m.getHoldOpacity()); },
-    [](const VXSlide& m, VXBeamedSlide& b) { b.setHoldScale(m.getHoldScale()); },
-    [](const VXSlide& m, VXBeamedSlide& b) {
-        b.setCapture(m.getCapture());
-        if (m.getCapture()) {
-            VXSlideCapture::getInstance()->start(b.getProjectionSlide());
-        } else {
-            VXSlideCapture::getInstance()->stop(b.getProjectionSlide());
-        }
-    },
-    [](const VXSlide& m, VXBeamedSlide& b) { b.setBlendType(m.getBlendType()); },
-    [](const VXSlide& m, VXBeamedSlide& b) { b.setAntiAliasing(m.getAntiAliasing()); },
-    [](const VXSlide& m, VXBeamedSlide& b) { b.setRTEffectType(m.getRTEffectType()); },
-    [](const VXSlide& m, VXBeamedSlide& b) { b.setImageScaleType(m.getImageScaleType()); },
-    nullptr,  // SM_SET_IMAGESCALE_REGION copies or animates
-    [](const VXSlide& m, VXBeamedSlide& b) { b.setLightType(m.getLightType()); },
-};
-
-CopyProperty copyOfCode(int code) {
-    const int index = code - SM_SET_CLIP_SUBSLIDE;
-    const int count = static_cast<int>(sizeof(kCopyCodes) / sizeof(kCopyCodes[0]));
-    return (index >= 0 && index < count) ? kCopyCodes[index] : nullptr;
-}
+#define VX_READ_PROPERTY(Name, Value, Tag, Type, Code, Resolve, Copy) \
+    readerOf<VXPropertyAnimation::Type, Value, &VXBaseSlide::get##Name>(),
+constexpr ReadProperty kReadProperty[] = {VX_SLIDE_PROPERTIES(VX_READ_PROPERTY)};
+#undef VX_READ_PROPERTY
 
 void applyTiming(VXAnimation* animation, const VXSlide::ImplicitTiming& row, bool withInterpolator) {
     if (withInterpolator) animation->setInterpolator(static_cast<VXAnimation::InterpolatorType>(row.interpolator));
@@ -657,7 +572,11 @@ void VXSlide::deleteRetiredClones() {
 }
 
 int VXSlide::messageCodeOf(int type) {
-    return (type > 0 && type < kImplicitTypeCount) ? kImplicitProperties[type].code : SM_SET_ROOT_SLIDE;
+    // The rotation-from pair is no property of its own: its message starts two animations.
+    if (type == VXPropertyAnimation::ROTATION_FROM) return SM_SET_ROTATION_FROM;
+    // The particle scale, which moves no slide, posts the code that changes nothing.
+    const int property = slidePropertyOfType(type);
+    return property >= 0 ? kSlideProperties[property].code : SM_SET_ROOT_SLIDE;
 }
 
 void VXSlide::setImplicitAnimation(int type, int interpolator, int duration, int repeatCount, int startOffset,
@@ -688,10 +607,7 @@ VXSlide::ImplicitTiming VXSlide::getImplicitTiming(int type) const {
 
 // GL side.
 
-void VXSlide::copyToBeamed(int code) {
-    const ImplicitProperty& property = kImplicitProperties[typeOfCode(code)];
-    if (property.write != nullptr) property.write(*mBeamedSlide, property.read(*this));
-}
+void VXSlide::copyToBeamed(int property) { kCopyProperty[property](*this, *mBeamedSlide); }
 
 void VXSlide::slideProc(VXMessage& message) {
     VXMutex::VXAutolock lock(mSlideLock, "VXSlide::slideProc");
@@ -700,15 +616,23 @@ void VXSlide::slideProc(VXMessage& message) {
     // While an explicit clone waits, the batch's property changes are copied.
     const int duration = mExplicitPending ? 0 : static_cast<int>(message.mArg1);
     const int code = message.mMessage;
-    if (typeOfCode(code) != 0) {
-        // The code's own property: the message carries it as argument 2 too.
-        if (duration >= 1) {
-            addImplicitAnimation(static_cast<PropertyType>(typeOfCode(code)));
+    const int property = slidePropertyOfCode(code);
+    if (property >= 0) {
+        // The code's own property: the message carries its type as argument 2 too.
+        const VXSlideProperty& row = kSlideProperties[property];
+        if (row.isAnimated() && duration >= 1) {
+            addImplicitAnimation(row.type);
         } else {
-            copyToBeamed(code);
+            copyToBeamed(property);
         }
-    } else if (CopyProperty copy = copyOfCode(code)) {
-        copy(*this, *mBeamedSlide);
+        // The capture follows its flag at once.
+        if (code == SM_SET_CAPTURE) {
+            if (mCapture) {
+                VXSlideCapture::getInstance()->start(mBeamedSlide->getProjectionSlide());
+            } else {
+                VXSlideCapture::getInstance()->stop(mBeamedSlide->getProjectionSlide());
+            }
+        }
     } else {
         switch (code) {
             case SM_ADD_SLIDE:
@@ -822,12 +746,14 @@ void VXSlide::addImplicitAnimation(PropertyType type) {
 }
 
 void VXSlide::setAnimationFromAndTo(PropertyType& type, VXBasicAnimation*& animation) {
-    if (mBeamedSlide == nullptr || animation == nullptr || type < 1 || type >= kImplicitTypeCount) return;
-    const ImplicitProperty& property = kImplicitProperties[type];
-    if (property.read == nullptr) return;
+    if (mBeamedSlide == nullptr || animation == nullptr) return;
+    // The rotation-from pair and the particle scale set nothing.
+    const int property = slidePropertyOfType(type);
+    if (property < 0) return;
+    const ReadProperty read = kReadProperty[property];
     const bool fromInit = (mInitSet >> type) & 1u;
-    animation->mFrom = property.read(fromInit ? static_cast<const VXBaseSlide&>(*mInitHolder) : *mBeamedSlide);
-    animation->mTo = property.read(*this);
+    animation->mFrom = read(fromInit ? static_cast<const VXBaseSlide&>(*mInitHolder) : *mBeamedSlide);
+    animation->mTo = read(*this);
 }
 
 void VXSlide::runSlideAnimation() {

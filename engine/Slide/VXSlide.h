@@ -251,7 +251,8 @@ private:
     void detachModelChild(VXSlide* child);
     // Deletes clones replaced before they were handed over. Under "SlideLock", GL thread.
     void deleteRetiredClones();
-    void copyToBeamed(int code);
+    // The model's value of the property with this change tag goes to the beamed slide.
+    void copyToBeamed(int property);
 
     VXBeamedSlide* mBeamedSlide = nullptr;
     VXAnimation* mExplicitClone = nullptr;

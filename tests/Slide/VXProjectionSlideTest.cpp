@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -291,6 +292,30 @@ TEST(ProjectionSlide, EachTagResolvesItsPartOfTheRenderState) {
         EXPECT_TRUE(row.resolved(outfitOf(slide), *slide->getProjectionSlide()));
         deleteTree(parent);
     }
+}
+
+TEST(ProjectionSlide, EveryTagReportsWhetherTheGeometryChanged) {
+    // The tags the transform or the mesh is built again for; 45 and unknown tags change nothing here.
+    const std::vector<int> geometry = {0, 2, 3, 4, 5, 6, 19, 20, 28, 29, 30, 31, 32, 33, 34, 39};
+    VXBeamedSlide* slide = makeBeamed(nullptr, VXRect(10, 10, 100, 100));
+    VXProjectionSlide* node = slide->getProjectionSlide();
+    for (int tag = 0; tag <= 47; ++tag) {
+        SCOPED_TRACE(tag);
+        resolveFrame();
+        slide->addChangePropery(static_cast<PropertyChangeType>(tag));
+        bool colourChanged = false;
+        bool geometryChanged = true;
+        node->updateOutfit(&colourChanged, &geometryChanged);
+        EXPECT_TRUE(colourChanged) << "the colours are resolved on every update";
+        const bool expected = std::find(geometry.begin(), geometry.end(), tag) != geometry.end();
+        EXPECT_EQ(expected, geometryChanged);
+    }
+    resolveFrame();
+    bool colourChanged = true;
+    bool geometryChanged = true;
+    node->updateOutfit(&colourChanged, &geometryChanged);
+    EXPECT_TRUE(colourChanged && geometryChanged) << "without a change the flags are left as they were";
+    deleteTree(slide);
 }
 
 TEST(ProjectionSlide, PositionChangesLeaveColoursAlone) {

@@ -222,6 +222,75 @@ TEST_F(FrameTest, EveryPostingSetterPostsItsCodeWritesTheModelAndChangesOnlyItsD
     destroyNow(root);
 }
 
+TEST_F(FrameTest, EveryContinuousPropertyRequestedWithoutADurationCopiesTheModelValue) {
+    struct Row {
+        int type;
+        std::function<void(VXSlide&)> set;
+        const char* key;
+        std::vector<double> value;
+        // Moved with it by the geometry rules.
+        std::vector<std::string> alsoChanged;
+    };
+    const double half = std::sqrt(0.5);
+    const std::vector<Row> rows = {
+        {1, [](VXSlide& s) { s.setRegion(VXRect(1, 2, 30, 40)); }, "region", {1, 2, 30, 40}, {"bounds", "position"}},
+        {2, [](VXSlide& s) { s.setBounds(VXRect(0, 0, 30, 40)); }, "bounds", {0, 0, 30, 40}, {"region"}},
+        {3, [](VXSlide& s) { s.setPosition(VXPoint(50, 60)); }, "position", {50, 60}, {"region"}},
+        {4, [](VXSlide& s) { s.setPivotPoint(VXPoint(0, 0)); }, "pivotPoint", {0, 0}, {"position"}},
+        {5, [](VXSlide& s) { s.setZPosition(7); }, "zPosition", {7}, {}},
+        {6, [](VXSlide& s) { s.setRotation(VXVector4(0, 0, 90, 0)); }, "rotation", {0, 0, half, half}, {}},
+        {7, [](VXSlide& s) { s.setScale(VXVector3(2, 3, 4)); }, "scale", {2, 3, 4}, {}},
+        {8, [](VXSlide& s) { s.setBgColor(VXColor(0.5f, 0.25f, 0, 1)); }, "bgColor", {0.5, 0.25, 0, 1}, {}},
+        {9, [](VXSlide& s) { s.setOpacity(0.25f); }, "opacity", {0.25}, {}},
+        {10, [](VXSlide& s) { s.setCornerRadius(3); }, "cornerRadius", {3}, {}},
+        {11, [](VXSlide& s) { s.setBorderWidth(2); }, "borderWidth", {2}, {}},
+        {12, [](VXSlide& s) { s.setBorderColor(VXColor(0, 1, 0, 1)); }, "borderColor", {0, 1, 0, 1}, {}},
+        {13, [](VXSlide& s) { s.setShadowRadius(4); }, "shadowRadius", {4}, {}},
+        {14, [](VXSlide& s) { s.setShadowColor(VXColor(0, 0, 1, 0.5f)); }, "shadowColor", {0, 0, 1, 0.5}, {}},
+        {15, [](VXSlide& s) { s.setShadowOpacity(0.5f); }, "shadowOpacity", {0.5}, {}},
+        {16, [](VXSlide& s) { s.setShadowOffset(VXPoint(3, 4)); }, "shadowOffset", {3, 4}, {}},
+        {17, [](VXSlide& s) { s.setTextureRegion(VXRect(1, 1, 2, 2)); }, "textureRegion", {1, 1, 2, 2}, {}},
+        {18, [](VXSlide& s) { s.setBackFaceTextureRegion(VXRect(2, 2, 3, 3)); }, "backFaceTextureRegion",
+         {2, 2, 3, 3}, {}},
+        {19, [](VXSlide& s) { s.setLightRadius(0.75f); }, "lightRadius", {0.75}, {}},
+        {20, [](VXSlide& s) { s.setLightColor(VXColor(1, 0, 0, 1)); }, "lightColor", {1, 0, 0, 1}, {}},
+        {21, [](VXSlide& s) { s.setLightOpacity(0.5f); }, "lightOpacity", {0.5}, {}},
+        {22, [](VXSlide& s) { s.setLightAngle(1.5f); }, "lightAngle", {1.5}, {}},
+        {23, [](VXSlide& s) { s.setLightOffset(VXPoint(0.25f, 0.25f)); }, "lightOffset", {0.25, 0.25}, {}},
+        {24, [](VXSlide& s) { s.setLightPower(2); }, "lightPower", {2}, {}},
+        {25, [](VXSlide& s) { s.setTextureScaleFitRegion(VXRect(0, 0, 5, 5)); }, "textureScaleFitRegion",
+         {0, 0, 5, 5}, {}},
+        {27, [](VXSlide& s) { s.setDeformRatio(VXVector3(0.5f, 0, 1)); }, "deformRatio", {0.5, 0, 1}, {}},
+        {28, [](VXSlide& s) { s.setRTERatio(VXVector3(1, 2, 3)); }, "rteRatio", {1, 2, 3}, {}},
+        {29, [](VXSlide& s) { s.setModelPosition(VXVector3(4, 5, 6)); }, "modelPosition", {4, 5, 6}, {}},
+        {30, [](VXSlide& s) { s.setModelRotation(VXVector4(90, 0, 0, 0)); }, "modelRotation", {half, 0, 0, half},
+         {}},
+        {31, [](VXSlide& s) { s.setModelScale(VXVector3(3, 3, 3)); }, "modelScale", {3, 3, 3}, {}},
+    };
+    ASSERT_EQ(30u, rows.size());
+    VXSlide* root = makeRoot(VXRect(0, 0, 64, 64));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        VXSlide* slide = makeSlide(root, VXRect(4, 4, 20, 10));
+        commitAndDraw();
+        const Snapshot drawnBefore = drawnSnapshot(*slide);
+        row.set(*slide);
+        EXPECT_TRUE(VXMessageHandler::getInstance()->getIncomingQueue().empty()) << "a model setter posts nothing";
+        slide->setImplicitAnimation(row.type, 0, 0, 1, 0, 0);
+        EXPECT_EQ(VXSlide::messageCodeOf(row.type), lastPosted().mMessage);
+        commitAndDraw();
+        EXPECT_FALSE(drawn(slide)->isAnimating());
+        const Snapshot drawnAfter = drawnSnapshot(*slide);
+        expectNear(row.value, drawnAfter.at(row.key), row.key);
+        std::vector<std::string> expected = row.alsoChanged;
+        expected.push_back(row.key);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(expected, changedKeys(drawnBefore, drawnAfter));
+        destroyNow(slide);
+    }
+    destroyNow(root);
+}
+
 TEST_F(FrameTest, AnImageMarksTheFrameHandledOnlyWithPixels) {
     VXSlide* root = makeRoot(VXRect(0, 0, 64, 64));
     PixelImage withPixels;
