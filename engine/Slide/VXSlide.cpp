@@ -11,6 +11,7 @@
 #include "Animation/VXAnimationSet.h"
 #include "Animation/VXBasicAnimation.h"
 #include "BaseType/VXImage.h"
+#include "BaseType/VXInstanceRegistry.h"
 #include "BaseType/VXMutex.h"
 #include "Mathematics/VXQuaternion.h"
 #include "Render/VXSlideCapture.h"
@@ -45,6 +46,13 @@ VXMutex* modelTreeLock() {
     // Never destroyed, as the engine's singletons.
     static VXMutex* const lock = new VXMutex("SlideTreeLock");
     return lock;
+}
+
+// Every slide from its construction to its destruction. Never destroyed, as the
+// engine's singletons.
+VXInstanceRegistry<VXSlide>& liveSlides() {
+    static VXInstanceRegistry<VXSlide>* const slides = new VXInstanceRegistry<VXSlide>();
+    return *slides;
 }
 
 // The integer part of a float from Java, 0 when it has none in range.
@@ -185,9 +193,12 @@ void widenTiming(VXAnimationSet* set, const VXAnimation* animation) {
 VXSlide::VXSlide() : VXSlide(0) {}
 
 VXSlide::VXSlide(int slideType)
-    : mSlideType(slideType), mSlideLock(new VXMutex("SlideLock")), mInitHolder(new VXSlideForInitProperty()) {}
+    : mSlideType(slideType), mSlideLock(new VXMutex("SlideLock")), mInitHolder(new VXSlideForInitProperty()) {
+    liveSlides().enter(this);
+}
 
 VXSlide::~VXSlide() {
+    liveSlides().leave(this);
     VXRenderPartManager::getInstance()->removeAllRelatedToSlide(this);
     // Never handed over: nothing else will delete them.
     delete mExplicitClone;
@@ -237,6 +248,19 @@ void VXSlide::destroySlide(VXSlide* slide) {
     if (slide == nullptr) return;
     VXMessage message(nullptr, SM_FREE_SLIDE, VXMessage::fromPointer(slide));
     VXMessageHandler::getInstance()->sendMessage(message);
+}
+
+void VXSlide::forgetImage(const VXImage* image) {
+    if (image == nullptr) return;
+    liveSlides().forEach([image](VXSlide* slide) { slide->dropImage(image); });
+}
+
+void VXSlide::dropImage(const VXImage* image) {
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::dropImage");
+    // A message of this slide applied later finds no image, as after setImage (null).
+    if (mImage == image) mImage = nullptr;
+    if (mBackFaceImage == image) mBackFaceImage = nullptr;
+    if (mBeamedSlide != nullptr) mBeamedSlide->clearImage(image);
 }
 
 int VXSlide::getSlideType() const { return mBeamedSlide != nullptr ? mBeamedSlide->getSlideType() : -1; }
