@@ -7,8 +7,8 @@
 
 #include "Slide/VXRenderPartManager.h"
 
-JNIEnv* gEnv = nullptr;
-JavaVM* g_VM = nullptr;
+std::atomic<JNIEnv*> gEnv(nullptr);
+std::atomic<JavaVM*> g_VM(nullptr);
 
 namespace VorlexaAnimation {
 
@@ -26,17 +26,21 @@ void clearPendingException(JNIEnv* env) {
 // does not know it yet. The thread is never detached: it is the host's GL thread
 // or an application thread that asked for a frame.
 JNIEnv* currentEnv() {
-    if (g_VM == nullptr) {
-        if (gEnv == nullptr || gEnv->GetJavaVM(&g_VM) != JNI_OK) {
-            g_VM = nullptr;
+    JavaVM* vm = g_VM.load();
+    if (vm == nullptr) {
+        // An environment kept without its VM: the VM is learnt from it once.
+        JNIEnv* initEnv = gEnv.load();
+        if (initEnv == nullptr || initEnv->GetJavaVM(&vm) != JNI_OK || vm == nullptr) {
             return nullptr;
         }
+        JavaVM* expected = nullptr;
+        g_VM.compare_exchange_strong(expected, vm);
     }
     JNIEnv* env = nullptr;
-    const jint state = g_VM->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+    const jint state = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
     if (state == JNI_EDETACHED) {
         env = nullptr;
-        if (g_VM->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
+        if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
             return nullptr;
         }
     } else if (state != JNI_OK) {
@@ -51,10 +55,10 @@ VXSurfaceFrontEnd::VXSurfaceFrontEnd(const char* hostClass, SurfaceKind kind)
     : mHostClass(hostClass), mKind(kind), mClass(nullptr), mMethod(nullptr) {}
 
 void VXSurfaceFrontEnd::initRequestRender(JNIEnv* env) {
-    gEnv = env;
+    gEnv.store(env);
     JavaVM* vm = nullptr;
     if (env->GetJavaVM(&vm) == JNI_OK) {
-        g_VM = vm;
+        g_VM.store(vm);
     }
     // Requests stop until the new class and method are known.
     mMethod.store(nullptr);
@@ -114,7 +118,7 @@ void VXSurfaceFrontEnd::requestRender() {
 void VXSurfaceFrontEnd::callStaticByName(const char* name, const char* className, const char* methodName,
                                          const char* signature, jint argument) {
     // No surface has been initialised: nothing to report to.
-    if (gEnv == nullptr && g_VM == nullptr) {
+    if (gEnv.load() == nullptr && g_VM.load() == nullptr) {
         return;
     }
     JNIEnv* env = currentEnv();

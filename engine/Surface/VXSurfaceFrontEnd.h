@@ -7,11 +7,12 @@
 
 // The environment of the thread that last called a surface init native (the
 // host's GL thread) and the VM it belongs to; null until the first init. Written
-// by the init natives only; read by the frame requests, nativeUpdate and the
+// by the init natives; read by the frame requests, nativeUpdate and the
 // animation callbacks, which use gEnv only to learn the VM and then take their
-// own thread's environment from it.
-extern JNIEnv* gEnv;
-extern JavaVM* g_VM;
+// own thread's environment from it. Those may run on any thread while the host
+// makes its surface again, so both are published atomically.
+extern std::atomic<JNIEnv*> gEnv;
+extern std::atomic<JavaVM*> g_VM;
 
 namespace VorlexaAnimation {
 

@@ -1,5 +1,6 @@
 #include "VXNativesStressFixture.h"
 
+#include <utility>
 #include <vector>
 
 #include "VXGLContext.h"
@@ -68,6 +69,12 @@ void NativesStressTest::drawLoop() {
     mGLReady.store(true);
     while (!mStopDrawing.load()) {
         env->PushLocalFrame(16);
+        std::function<void(JNIEnv*)> task;
+        {
+            std::lock_guard<std::mutex> guard(mTaskMutex);
+            task = mBetweenFrames;
+        }
+        if (task) task(env);
         commitAndDraw(env);
         env->PopLocalFrame(nullptr);
         mFrames.fetch_add(1);
@@ -85,6 +92,11 @@ void NativesStressTest::drawLoop() {
 void NativesStressTest::waitFrames(int frames) {
     const int target = mFrames.load() + frames;
     while (mFrames.load() < target) std::this_thread::yield();
+}
+
+void NativesStressTest::setBetweenFrames(std::function<void(JNIEnv* env)> task) {
+    std::lock_guard<std::mutex> guard(mTaskMutex);
+    mBetweenFrames = std::move(task);
 }
 
 void NativesStressTest::runThreads(int count, std::chrono::milliseconds duration, const Step& step) {
