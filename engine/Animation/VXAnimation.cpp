@@ -125,7 +125,18 @@ VXAnimation::VXAnimation(AniClassType classType)
       mContainedInAniSet(false),
       mStatus(ANIMATION_NOT_STARTED) {}
 
-VXAnimation::~VXAnimation() { delete mInterpolator; }
+VXAnimation::~VXAnimation() {
+    delete mInterpolator;
+    setListener(nullptr);
+}
+
+void VXAnimation::setListener(VXAnimationListener* listener) {
+    if (listener == mListener) return;
+    if (listener != nullptr) listener->retain();
+    VXAnimationListener* previous = mListener;
+    mListener = listener;
+    if (previous != nullptr) previous->release();
+}
 
 void VXAnimation::setBeamedSlide(VXBeamedSlide* slide) { mBeamedSlide = slide; }
 
@@ -229,7 +240,7 @@ void VXAnimation::copy(const VXAnimation& source) {
     mAutoReverse = source.mAutoReverse;
     mID = source.mID;
     mInterpolatorType = source.mInterpolatorType;
-    mListener = source.mListener;
+    setListener(source.mListener);
     mStatus = source.mStatus;
     mLastCycleCount = source.mLastCycleCount;
     mParticles = source.mParticles;

@@ -206,6 +206,8 @@ VXSlide::~VXSlide() {
     delete mImplicitSet;
     mImplicitSet = nullptr;
     deleteRetiredClones();
+    if (mListener != nullptr) mListener->release();
+    mListener = nullptr;
     if (mParent != nullptr) removeFromSuperSlide();
     {
         VXMutex::VXAutolock lock(getBaseSlideLock(), "VXSlide::~VXSlide");
@@ -491,6 +493,9 @@ void VXSlide::initModelScale(const VXVector3& scale) {
 
 void VXSlide::setImplicitAnimationListenerInfo(VXAnimationListener* listener, unsigned int id) {
     VXMutex::VXAutolock lock(mSlideLock, "VXSlide::setImplicitAnimationListenerInfo");
+    // Held until the next implicit set takes it over, as the animations that name it hold it.
+    if (listener != nullptr) listener->retain();
+    if (mListener != nullptr) mListener->release();
     mListener = listener;
     mListenerID = id;
 }
@@ -872,6 +877,7 @@ void VXSlide::runSlideAnimation() {
     if (mListener != nullptr) {
         set->setListener(mListener);
         set->setID(mListenerID);
+        mListener->release();
         mListener = nullptr;
     }
     if (!mBeamedSlide->addAnimation(set)) delete set;
