@@ -117,6 +117,7 @@ VXAnimation::VXAnimation(AniClassType classType)
       mBeamedSlide(nullptr),
       mParticles(nullptr),
       mListener(nullptr),
+      mListenerHeld(false),
       mInterpolator(nullptr),
       mInterpolatorType(INTERPOLATOR_LINEAR),
       mFraction(-1.0f),
@@ -131,11 +132,7 @@ VXAnimation::~VXAnimation() {
 }
 
 void VXAnimation::setListener(VXAnimationListener* listener) {
-    if (listener == mListener) return;
-    if (listener != nullptr) listener->retain();
-    VXAnimationListener* previous = mListener;
-    mListener = listener;
-    if (previous != nullptr) previous->release();
+    VXAnimationListener::rename(mListener, mListenerHeld, listener);
 }
 
 void VXAnimation::setBeamedSlide(VXBeamedSlide* slide) { mBeamedSlide = slide; }

@@ -171,6 +171,8 @@ protected:
     VXBeamedSlide* mBeamedSlide;
     VXParticles* mParticles;
     VXAnimationListener* mListener;
+    // The listener counts this animation among its names (see VXAnimationListener::retain).
+    bool mListenerHeld;
     VXInterpolator* mInterpolator;
     InterpolatorType mInterpolatorType;
     float mFraction;

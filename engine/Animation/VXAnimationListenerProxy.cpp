@@ -17,7 +17,10 @@ void VXAnimationListenerProxy::onAnimationStart(VXAnimation* animation) {
     report(animation, nativeOnAnimationStart, nativeImplicitOnAnimationStart);
 }
 
-void VXAnimationListenerProxy::retain() { mHolders.fetch_add(1); }
+bool VXAnimationListenerProxy::retain() {
+    mHolders.fetch_add(1);
+    return true;
+}
 
 void VXAnimationListenerProxy::release() {
     if (mHolders.fetch_sub(1) == 1) delete this;

@@ -28,7 +28,7 @@ public:
 
     int getKind() const { return mKind; }
 
-    void retain() override;
+    bool retain() override;
     // The last holder to let go deletes the proxy.
     void release() override;
     // Java deletes the proxy: it reports nothing from now on, and Java's hold goes.

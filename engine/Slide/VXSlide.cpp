@@ -8,6 +8,7 @@
 
 #include <android/log.h>
 
+#include "Animation/VXAnimationListener.h"
 #include "Animation/VXAnimationSet.h"
 #include "Animation/VXBasicAnimation.h"
 #include "BaseType/VXImage.h"
@@ -206,8 +207,7 @@ VXSlide::~VXSlide() {
     delete mImplicitSet;
     mImplicitSet = nullptr;
     deleteRetiredClones();
-    if (mListener != nullptr) mListener->release();
-    mListener = nullptr;
+    VXAnimationListener::rename(mListener, mListenerHeld, nullptr);
     if (mParent != nullptr) removeFromSuperSlide();
     {
         VXMutex::VXAutolock lock(getBaseSlideLock(), "VXSlide::~VXSlide");
@@ -493,10 +493,8 @@ void VXSlide::initModelScale(const VXVector3& scale) {
 
 void VXSlide::setImplicitAnimationListenerInfo(VXAnimationListener* listener, unsigned int id) {
     VXMutex::VXAutolock lock(mSlideLock, "VXSlide::setImplicitAnimationListenerInfo");
-    // Held until the next implicit set takes it over, as the animations that name it hold it.
-    if (listener != nullptr) listener->retain();
-    if (mListener != nullptr) mListener->release();
-    mListener = listener;
+    // Named until the next implicit set takes it over, as by an animation.
+    VXAnimationListener::rename(mListener, mListenerHeld, listener);
     mListenerID = id;
 }
 
@@ -877,8 +875,7 @@ void VXSlide::runSlideAnimation() {
     if (mListener != nullptr) {
         set->setListener(mListener);
         set->setID(mListenerID);
-        mListener->release();
-        mListener = nullptr;
+        VXAnimationListener::rename(mListener, mListenerHeld, nullptr);
     }
     if (!mBeamedSlide->addAnimation(set)) delete set;
 }

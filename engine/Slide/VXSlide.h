@@ -269,6 +269,7 @@ private:
     bool mExplicitPrepared = false;
     ImplicitTiming mImplicitTable[kImplicitTypeCount];
     VXAnimationListener* mListener = nullptr;
+    bool mListenerHeld = false;  // see VXAnimationListener::rename
     unsigned int mListenerID = 0;
     VXImage* mImage = nullptr;
     VXImage* mBackFaceImage = nullptr;
