@@ -60,15 +60,25 @@ void VXSurfaceFrontEnd::initRequestRender(JNIEnv* env) {
     if (env->GetJavaVM(&vm) == JNI_OK) {
         g_VM.store(vm);
     }
+    jclass local = env->FindClass(mHostClass);
+    if (local == nullptr) {
+        clearPendingException(env);
+    }
+    jclass held = mClass.load();
+    if (local != nullptr && held != nullptr && env->IsSameObject(local, held)) {
+        // The class of the surface before: its reference stays, since a request on
+        // another thread may be calling through it at this moment.
+        env->DeleteLocalRef(local);
+        mMethod.store(requestMethodOf(env, held));
+        return;
+    }
     // Requests stop until the new class and method are known.
     mMethod.store(nullptr);
     jclass old = mClass.exchange(nullptr);
     if (old != nullptr) {
         env->DeleteGlobalRef(old);
     }
-    jclass local = env->FindClass(mHostClass);
     if (local == nullptr) {
-        clearPendingException(env);
         __android_log_print(ANDROID_LOG_ERROR, kTag, "initRequestRender : %s not found !!!", mHostClass);
         return;
     }
@@ -79,14 +89,19 @@ void VXSurfaceFrontEnd::initRequestRender(JNIEnv* env) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "initRequestRender : NewGlobalRef of %s failed !!!", mHostClass);
         return;
     }
-    jmethodID method = env->GetStaticMethodID(global, "requestRenderView", "()V");
+    jmethodID method = requestMethodOf(env, global);
+    mClass.store(global);
+    mMethod.store(method);
+}
+
+jmethodID VXSurfaceFrontEnd::requestMethodOf(JNIEnv* env, jclass host) const {
+    jmethodID method = env->GetStaticMethodID(host, "requestRenderView", "()V");
     if (method == nullptr) {
         clearPendingException(env);
         __android_log_print(ANDROID_LOG_ERROR, kTag, "initRequestRender : %s.requestRenderView not found !!!",
                             mHostClass);
     }
-    mClass.store(global);
-    mMethod.store(method);
+    return method;
 }
 
 void VXSurfaceFrontEnd::initSurface(JNIEnv* env, jint demo) {

@@ -31,7 +31,8 @@ public:
     VXSurfaceFrontEnd& operator=(const VXSurfaceFrontEnd&) = delete;
 
     // GL thread, from an init native: keeps env and its VM, takes the class again
-    // (the reference of an earlier init is deleted) and looks the method up. A
+    // and looks the method up. The reference of an earlier init stays when it is
+    // of the same class (a request may be using it), else it is deleted. A
     // missing class or method is logged and cleared; requests then do nothing.
     void initRequestRender(JNIEnv* env);
 
@@ -59,6 +60,9 @@ public:
     static void setAssetManager(JNIEnv* env, jobject assetManager);
 
 private:
+    // The static "requestRenderView" "()V" of host; null, logged and cleared, when it has none.
+    jmethodID requestMethodOf(JNIEnv* env, jclass host) const;
+
     const char* mHostClass;
     SurfaceKind mKind;
     // Written at init on the GL thread, read by requests from any thread.

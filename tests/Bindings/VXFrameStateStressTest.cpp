@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "Surface/VXSurfaceRequests.h"
 #include "VXNatives.h"
 #include "VXNativesStressFixture.h"
 
@@ -183,4 +184,21 @@ TEST_F(FrameStateStress, StressSurfaceMadeAgainWhileThreadsAskForFrames) {
     EXPECT_LT(1, inits.load());
     destroySlide(slide);
     waitFrames(3);
+}
+
+// The frame requests themselves, as fast as threads can make them, while the
+// host makes its surface again between frames: a request never calls through
+// a class reference that the new init let go of (the JVM's checked JNI stops
+// the process on one).
+TEST_F(FrameStateStress, StressFrameRequestsGoOnWhileTheSurfaceIsMadeAgain) {
+    std::atomic<int> inits{0};
+    setBetweenFrames([&inits](JNIEnv* env) {
+        Java_com_vlx_android_vorlexaanimation_glsurface_VXGLSurface_nativeInitVXGLSurface(env, nullptr, 0);
+        inits.fetch_add(1);
+    });
+    runThreads(4, kDuration, [](JNIEnv*, int, std::minstd_rand&) {
+        for (int i = 0; i < 50; ++i) requestRenderGLSurface();
+    });
+    setBetweenFrames(nullptr);
+    EXPECT_LT(1, inits.load());
 }

@@ -69,12 +69,11 @@ void NativesStressTest::drawLoop() {
     mGLReady.store(true);
     while (!mStopDrawing.load()) {
         env->PushLocalFrame(16);
-        std::function<void(JNIEnv*)> task;
         {
+            // Run under the lock, so that a task is never run after it was replaced.
             std::lock_guard<std::mutex> guard(mTaskMutex);
-            task = mBetweenFrames;
+            if (mBetweenFrames) mBetweenFrames(env);
         }
-        if (task) task(env);
         commitAndDraw(env);
         env->PopLocalFrame(nullptr);
         mFrames.fetch_add(1);

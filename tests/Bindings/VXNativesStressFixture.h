@@ -39,7 +39,8 @@ protected:
     void waitFrames(int frames);
 
     // The GL thread runs task with its environment before each of its next frames,
-    // until another task (or an empty one, for none) replaces it. Returns at once.
+    // until another task (or an empty one, for none) replaces it. Returns once the
+    // task before is not running, so what it uses may go afterwards.
     void setBetweenFrames(std::function<void(JNIEnv* env)> task);
 
     // The first drawn slide's handle (64 x 64, white), root of the surface.
