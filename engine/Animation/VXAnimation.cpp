@@ -24,6 +24,7 @@ VXAnimation::VXAnimation(AniClassType classType)
       mBeamedSlide(nullptr),
       mParticles(nullptr),
       mListener(nullptr),
+      mListenerHeld(false),
       mInterpolator(nullptr),
       mInterpolatorType(INTERPOLATOR_LINEAR),
       mFraction(-1.0f),
@@ -32,7 +33,14 @@ VXAnimation::VXAnimation(AniClassType classType)
       mContainedInAniSet(false),
       mStatus(ANIMATION_NOT_STARTED) {}
 
-VXAnimation::~VXAnimation() { delete mInterpolator; }
+VXAnimation::~VXAnimation() {
+    delete mInterpolator;
+    setListener(nullptr);
+}
+
+void VXAnimation::setListener(VXAnimationListener* listener) {
+    VXAnimationListener::rename(mListener, mListenerHeld, listener);
+}
 
 void VXAnimation::setBeamedSlide(VXBeamedSlide* slide) { mBeamedSlide = slide; }
 
@@ -135,7 +143,7 @@ void VXAnimation::copy(const VXAnimation& source) {
     mAutoReverse = source.mAutoReverse;
     mID = source.mID;
     mInterpolatorType = source.mInterpolatorType;
-    mListener = source.mListener;
+    setListener(source.mListener);
     mStatus = source.mStatus;
     mLastCycleCount = source.mLastCycleCount;
     mParticles = source.mParticles;

@@ -119,7 +119,8 @@ public:
     // Takes effect at the next start.
     void setInterpolator(InterpolatorType type) { mInterpolatorType = type; }
     InterpolatorType getInterpolatorType() const { return mInterpolatorType; }
-    void setListener(VXAnimationListener* listener) { mListener = listener; }
+    // Holds the listener (see VXAnimationListener::retain) until another one or the destructor.
+    void setListener(VXAnimationListener* listener);
     VXAnimationListener* getListener() const { return mListener; }
     void setID(unsigned int id) { mID = id; }
     unsigned int getID() const { return mID; }
@@ -170,6 +171,8 @@ protected:
     VXBeamedSlide* mBeamedSlide;
     VXParticles* mParticles;
     VXAnimationListener* mListener;
+    // The listener counts this animation among its names (see VXAnimationListener::retain).
+    bool mListenerHeld;
     VXInterpolator* mInterpolator;
     InterpolatorType mInterpolatorType;
     float mFraction;

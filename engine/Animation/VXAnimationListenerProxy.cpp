@@ -17,9 +17,23 @@ void VXAnimationListenerProxy::onAnimationStart(VXAnimation* animation) {
     report(animation, nativeOnAnimationStart, nativeImplicitOnAnimationStart);
 }
 
+bool VXAnimationListenerProxy::retain() {
+    mHolders.fetch_add(1);
+    return true;
+}
+
+void VXAnimationListenerProxy::release() {
+    if (mHolders.fetch_sub(1) == 1) delete this;
+}
+
+void VXAnimationListenerProxy::releaseByJava() {
+    mDeletedByJava.store(true);
+    release();
+}
+
 void VXAnimationListenerProxy::report(VXAnimation* animation, void (*explicitCallback)(int),
                                       void (*implicitCallback)(int)) const {
-    if (animation == nullptr) {
+    if (animation == nullptr || mDeletedByJava.load()) {
         return;
     }
     // Java's int carries the unsigned id bit for bit.

@@ -1,12 +1,17 @@
 #ifndef VORLEXA_ANIMATION_VXANIMATIONLISTENERPROXY_H
 #define VORLEXA_ANIMATION_VXANIMATIONLISTENERPROXY_H
 
+#include <atomic>
+
 #include "Animation/VXAnimationListener.h"
 
 namespace VorlexaAnimation {
 
 // The listener Java creates: forwards each report, with the animation's id,
-// to the Java callbacks of its kind.
+// to the Java callbacks of its kind. Java's handle holds it, and so does every
+// animation and slide that names it: deleted by Java while an animation still
+// names it, it reports nothing more, and it goes when the last of them lets go.
+// Made through new only.
 class VXAnimationListenerProxy : public VXAnimationListener {
 public:
     enum ProxyKind : int {
@@ -23,11 +28,20 @@ public:
 
     int getKind() const { return mKind; }
 
+    bool retain() override;
+    // The last holder to let go deletes the proxy.
+    void release() override;
+    // Java deletes the proxy: it reports nothing from now on, and Java's hold goes.
+    void releaseByJava();
+
 private:
     // The callback of this kind (explicit, implicit) with the animation's id.
     void report(VXAnimation* animation, void (*explicitCallback)(int), void (*implicitCallback)(int)) const;
 
     int mKind;
+    // Java's handle holds it from the start.
+    std::atomic<int> mHolders{1};
+    std::atomic<bool> mDeletedByJava{false};
 };
 
 }  // namespace VorlexaAnimation

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <mutex>
 #include <new>
 
 #include "BaseType/VXImage.h"
+#include "BaseType/VXInstanceRegistry.h"
 #include "BaseType/VXRect.h"
 #include "Slide/VXBeamedSlide.h"
 
@@ -16,6 +18,13 @@ namespace VorlexaAnimation {
 namespace {
 
 constexpr const char* kTag = "VorlexaAnimation";
+
+// Every sprite animation from its construction to its destruction. Never
+// destroyed, as the engine's singletons.
+VXInstanceRegistry<VXSpriteAnimation>& liveSprites() {
+    static VXInstanceRegistry<VXSpriteAnimation>* const sprites = new VXInstanceRegistry<VXSpriteAnimation>();
+    return *sprites;
+}
 
 // The cell offset for the fraction.  Overshooting curves reach cells outside
 // the interval; the conversion stays defined whatever the float (NaN gives 0).
@@ -46,12 +55,31 @@ VXSpriteAnimation::VXSpriteAnimation(PlayType playType)
       mCurrentFrame(-1),
       mRows(0),
       mColumns(0),
-      mInitialized(false) {}
+      mInitialized(false) {
+    liveSprites().enter(this);
+}
 
-VXSpriteAnimation::~VXSpriteAnimation() = default;
+VXSpriteAnimation::~VXSpriteAnimation() { liveSprites().leave(this); }
 
 VXSpriteAnimation* VXSpriteAnimation::create(PlayType playType) {
     return new (std::nothrow) VXSpriteAnimation(playType);
+}
+
+void VXSpriteAnimation::setImage(VXImage* image) {
+    std::lock_guard<std::mutex> guard(liveSprites().mutex());
+    mImage = image;
+}
+
+VXImage* VXSpriteAnimation::getImage() const {
+    std::lock_guard<std::mutex> guard(liveSprites().mutex());
+    return mImage;
+}
+
+void VXSpriteAnimation::forgetImage(const VXImage* image) {
+    if (image == nullptr) return;
+    liveSprites().forEach([image](VXSpriteAnimation* sprite) {
+        if (sprite->mImage == image) sprite->mImage = nullptr;
+    });
 }
 
 void VXSpriteAnimation::setFrameInfo(int frameWidth, int frameHeight) {
@@ -65,12 +93,14 @@ void VXSpriteAnimation::setPlayInterval(int startFrame, int endFrame) {
 }
 
 bool VXSpriteAnimation::initialize() {
-    if (mImage == nullptr || mBeamedSlide == nullptr) {
+    // Only the GL thread frees images, so the sheet stays alive for this call.
+    VXImage* const image = getImage();
+    if (image == nullptr || mBeamedSlide == nullptr) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSpriteAnimation::initialize : image or slide is NULL !!!");
         return false;
     }
-    const int64_t width = mImage->getWidth();
-    const int64_t height = mImage->getHeight();
+    const int64_t width = image->getWidth();
+    const int64_t height = image->getHeight();
     // Every cell must be whole and the grid at least one cell in each direction.
     if (mFrameWidth < 1 || mFrameHeight < 1 || width % mFrameWidth != 0 || height % mFrameHeight != 0 ||
         width < mFrameWidth || height < mFrameHeight || (width / mFrameWidth) * (height / mFrameHeight) > INT_MAX) {
@@ -94,7 +124,7 @@ bool VXSpriteAnimation::initialize() {
     mStartFrame = startFrame;
     mEndFrame = endFrame;
     mInitialized = true;
-    mBeamedSlide->setImage(mImage);
+    mBeamedSlide->setImage(image);
     return true;
 }
 
@@ -122,7 +152,11 @@ VXAnimation* VXSpriteAnimation::clone() { return cloneOf(*this, mPlayType); }
 void VXSpriteAnimation::copy(const VXSpriteAnimation& source) {
     VXAnimation::copy(source);
     mPlayType = source.mPlayType;
-    mImage = source.mImage;
+    {
+        // In one step: a sheet freed meanwhile is forgotten by both or by neither.
+        std::lock_guard<std::mutex> guard(liveSprites().mutex());
+        mImage = source.mImage;
+    }
     mFrameWidth = source.mFrameWidth;
     mFrameHeight = source.mFrameHeight;
     mStartFrame = source.mStartFrame;

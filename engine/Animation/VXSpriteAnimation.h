@@ -28,8 +28,13 @@ public:
     VXAnimation* clone() override;
     void print() override;
 
-    // Not owned: the sheet must outlive the animation.
-    void setImage(VXImage* image) { mImage = image; }
+    // Not owned. Freed under the animation, the sheet is forgotten (forgetImage).
+    void setImage(VXImage* image);
+    VXImage* getImage() const;
+    // GL thread, when the image is freed (the image-free message): every sprite
+    // animation that has it as its sheet has none from then on, and refuses to
+    // play as without one. Reaches every live sprite animation: never on the frame path.
+    static void forgetImage(const VXImage* image);
     // Pixels of one cell.
     void setFrameInfo(int frameWidth, int frameHeight);
     // First and last frame index played with PLAY_INTERVAL; start above end plays backwards.
@@ -48,6 +53,8 @@ public:
 
 private:
     PlayType mPlayType;
+    // Under the lock of the list of live sprite animations: forgetImage changes it
+    // on the GL thread while Java's threads clone the animation.
     VXImage* mImage;
     int mFrameWidth;
     int mFrameHeight;

@@ -19,7 +19,8 @@ namespace {
 
 const char* const kTag = "VorlexaAnimation";
 
-void deleteProxy(VXAnimationListenerProxy* proxy) { delete proxy; }
+// Animations and slides that still name it keep it, silent, until they let go.
+void releaseProxy(VXAnimationListenerProxy* proxy) { proxy->releaseByJava(); }
 
 }  // namespace
 
@@ -82,12 +83,13 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXAnimati
     return handle;
 }
 
-// Java keeps the proxy alive while any animation that names it can still report.
-// A native on another thread still using it finishes first.
+// From now on the proxy reports nothing, also for the animations that still name
+// it; it goes after the last of them. A native on another thread still using it
+// finishes first.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXAnimation_nativeDeleteProxyVXAnimation(
     JNIEnv*, jclass, jint proxyHandle) {
     if (proxyHandle == VXHandleTable::NO_HANDLE) return;
-    VXHandleTable::getInstance()->discard<VXAnimationListenerProxy, &deleteProxy>(
+    VXHandleTable::getInstance()->discard<VXAnimationListenerProxy, &releaseProxy>(
         proxyHandle, VXHandleTable::LISTENER_PROXY, "VXAnimationJNILib_deleteProxy");
 }
 

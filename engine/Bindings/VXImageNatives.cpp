@@ -46,7 +46,8 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_na
 
 // The handle dies at once; the image itself goes on the GL thread, after every
 // message posted before, so no frame is using it then. A native on another thread
-// still using the image posts what it posts before that.
+// still using the image posts what it posts before that. Slides and sprite
+// animations that still show it let go of it then.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeDeleteVXImage(JNIEnv*, jclass,
                                                                                               jint handle) {
     if (handle == VXHandleTable::NO_HANDLE) {

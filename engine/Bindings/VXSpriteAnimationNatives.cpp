@@ -14,8 +14,9 @@ using VorlexaAnimation::VXSpriteAnimation;
 
 extern "C" {
 
-// The sheet is borrowed: Java keeps the image alive while the animation can play.
-// The failure value here is 0, not -1.
+// The sheet is borrowed. Deleted by Java meanwhile, it is forgotten when the GL
+// thread frees it, and the animation then plays nothing. The failure value here
+// is 0, not -1.
 JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXSpriteAnimation_nativeCreateVXSpriteAnimation(
     JNIEnv*, jclass, jint mode, jint imageHandle, jint frameWidth, jint frameHeight) {
     if (imageHandle == VXHandleTable::NO_HANDLE) {

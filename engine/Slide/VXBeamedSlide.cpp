@@ -184,6 +184,12 @@ void VXBeamedSlide::setBackFaceImage(VXImage* image) {
     mProjection->setBackFaceImage(image);
 }
 
+void VXBeamedSlide::clearImage(const VXImage* image) {
+    if (image == nullptr) return;
+    if (frontImageOf(this) == image) setImage(nullptr);
+    if (backFaceImageOf(this) == image) setBackFaceImage(nullptr);
+}
+
 void VXBeamedSlide::setBackFaceImageFlip(bool flip) {
     if (mProjection != nullptr) mProjection->setBackFaceImageFlip(flip);
 }

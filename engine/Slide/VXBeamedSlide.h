@@ -61,6 +61,8 @@ public:
     void setBackFaceImage(VXImage* image);
     void setBackFaceImageFlip(bool flip);
     void setBackFaceImageClear(bool clear);
+    // Each face that shows the image is cleared as setImage (null) clears it.
+    void clearImage(const VXImage* image);
     void deformRatioTouchDown(float x, float y);
     int getSlideType() const;
     VXProjectionSlide* getProjectionSlide() const { return mProjection; }

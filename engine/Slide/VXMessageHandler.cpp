@@ -4,6 +4,7 @@
 
 #include <android/log.h>
 
+#include "Animation/VXSpriteAnimation.h"
 #include "BaseType/VXImage.h"
 #include "BaseType/VXMutex.h"
 #include "Mathematics/VXVector3.h"
@@ -116,9 +117,14 @@ void VXMessageHandler::messageProc(const VXMessage& message) {
             break;
         }
         case SM_FREE_IMAGE: {
-            // Borrowing textures let go of it now; it is deleted once no texture
-            // that holds it (a transition's old look) shows it any more.
-            VXTextureManager::releaseImage(message.argPointer<VXImage>());
+            // Nothing keeps pointing at it: slides that show it show none, sprite
+            // animations lose their sheet and borrowing textures let go of it now.
+            // It is deleted once no texture that holds it (a transition's old
+            // look) shows it any more.
+            VXImage* image = message.argPointer<VXImage>();
+            VXSlide::forgetImage(image);
+            VXSpriteAnimation::forgetImage(image);
+            VXTextureManager::releaseImage(image);
             break;
         }
         case SM_SET_ROOT_SLIDE:

@@ -7,9 +7,11 @@
 
 #include <android/log.h>
 
+#include "Animation/VXAnimationListener.h"
 #include "Animation/VXAnimationSet.h"
 #include "Animation/VXBasicAnimation.h"
 #include "BaseType/VXImage.h"
+#include "BaseType/VXInstanceRegistry.h"
 #include "BaseType/VXMutex.h"
 #include "Mathematics/VXQuaternion.h"
 #include "Render/VXSlideCapture.h"
@@ -45,6 +47,13 @@ VXMutex* modelTreeLock() {
     // Never destroyed, as the engine's singletons.
     static VXMutex* const lock = new VXMutex("SlideTreeLock");
     return lock;
+}
+
+// Every slide from its construction to its destruction. Never destroyed, as the
+// engine's singletons.
+VXInstanceRegistry<VXSlide>& liveSlides() {
+    static VXInstanceRegistry<VXSlide>* const slides = new VXInstanceRegistry<VXSlide>();
+    return *slides;
 }
 
 // The integer part of a float from Java, 0 when it has none in range.
@@ -100,9 +109,12 @@ void widenTiming(VXAnimationSet* set, const VXAnimation* animation) {
 VXSlide::VXSlide() : VXSlide(0) {}
 
 VXSlide::VXSlide(int slideType)
-    : mSlideType(slideType), mSlideLock(new VXMutex("SlideLock")), mInitHolder(new VXSlideForInitProperty()) {}
+    : mSlideType(slideType), mSlideLock(new VXMutex("SlideLock")), mInitHolder(new VXSlideForInitProperty()) {
+    liveSlides().enter(this);
+}
 
 VXSlide::~VXSlide() {
+    liveSlides().leave(this);
     VXRenderPartManager::getInstance()->removeAllRelatedToSlide(this);
     // Never handed over: nothing else will delete them.
     delete mExplicitClone;
@@ -110,6 +122,7 @@ VXSlide::~VXSlide() {
     delete mImplicitSet;
     mImplicitSet = nullptr;
     deleteRetiredClones();
+    VXAnimationListener::rename(mListener, mListenerHeld, nullptr);
     if (mParent != nullptr) removeFromSuperSlide();
     {
         VXMutex::VXAutolock lock(getBaseSlideLock(), "VXSlide::~VXSlide");
@@ -152,6 +165,19 @@ void VXSlide::destroySlide(VXSlide* slide) {
     if (slide == nullptr) return;
     VXMessage message(nullptr, SM_FREE_SLIDE, VXMessage::fromPointer(slide));
     VXMessageHandler::getInstance()->sendMessage(message);
+}
+
+void VXSlide::forgetImage(const VXImage* image) {
+    if (image == nullptr) return;
+    liveSlides().forEach([image](VXSlide* slide) { slide->dropImage(image); });
+}
+
+void VXSlide::dropImage(const VXImage* image) {
+    VXMutex::VXAutolock lock(mSlideLock, "VXSlide::dropImage");
+    // A message of this slide applied later finds no image, as after setImage (null).
+    if (mImage == image) mImage = nullptr;
+    if (mBackFaceImage == image) mBackFaceImage = nullptr;
+    if (mBeamedSlide != nullptr) mBeamedSlide->clearImage(image);
 }
 
 int VXSlide::getSlideType() const { return mBeamedSlide != nullptr ? mBeamedSlide->getSlideType() : -1; }
@@ -382,7 +408,8 @@ void VXSlide::initModelScale(const VXVector3& scale) {
 
 void VXSlide::setImplicitAnimationListenerInfo(VXAnimationListener* listener, unsigned int id) {
     VXMutex::VXAutolock lock(mSlideLock, "VXSlide::setImplicitAnimationListenerInfo");
-    mListener = listener;
+    // Named until the next implicit set takes it over, as by an animation.
+    VXAnimationListener::rename(mListener, mListenerHeld, listener);
     mListenerID = id;
 }
 
@@ -774,7 +801,7 @@ void VXSlide::runSlideAnimation() {
     if (mListener != nullptr) {
         set->setListener(mListener);
         set->setID(mListenerID);
-        mListener = nullptr;
+        VXAnimationListener::rename(mListener, mListenerHeld, nullptr);
     }
     if (!mBeamedSlide->addAnimation(set)) delete set;
 }

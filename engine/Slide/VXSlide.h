@@ -28,7 +28,8 @@ struct VXMessage;
 // while it holds one; the GL thread takes "SlideLock" inside "Message Handler"
 // and "RenderPartMainLock" (slideProc) and inside "RenderPartMainLock"
 // (runSlideAnimation). Changes of the model tree hold "SlideTreeLock" before
-// any of them.
+// any of them. The list of live slides is locked after "RenderPartMainLock"
+// and before "SlideLock" (forgetImage).
 class VXSlide : public VXBaseSlide {
 public:
     // One timing row of the implicit animations, per property type.
@@ -87,6 +88,12 @@ public:
 
     // Any thread: the slide is deleted on the GL thread after the other messages of its batch.
     static void destroySlide(VXSlide* slide);
+
+    // GL thread, when the image is freed (the image-free message): no slide
+    // points at it from then on. A model that holds it, front or back face,
+    // holds none, and a drawn copy that shows it shows none, as setImage (null)
+    // leaves it. Reaches every live slide: never on the frame path.
+    static void forgetImage(const VXImage* image);
 
     VXBeamedSlide* getBeamedSlide() const { return mBeamedSlide; }
     // The beamed slide's type, -1 before initialize.
@@ -251,6 +258,8 @@ private:
     void detachModelChild(VXSlide* child);
     // Deletes clones replaced before they were handed over. Under "SlideLock", GL thread.
     void deleteRetiredClones();
+    // forgetImage for this slide.
+    void dropImage(const VXImage* image);
     // The model's value of the property with this change tag goes to the beamed slide.
     void copyToBeamed(int property);
 
@@ -261,6 +270,7 @@ private:
     bool mExplicitPrepared = false;
     ImplicitTiming mImplicitTable[kImplicitTypeCount];
     VXAnimationListener* mListener = nullptr;
+    bool mListenerHeld = false;  // see VXAnimationListener::rename
     unsigned int mListenerID = 0;
     VXImage* mImage = nullptr;
     VXImage* mBackFaceImage = nullptr;

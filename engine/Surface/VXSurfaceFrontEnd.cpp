@@ -8,8 +8,8 @@
 #include "Deformation/VXDeformationPolys.h"
 #include "Slide/VXRenderPartManager.h"
 
-JNIEnv* gEnv = nullptr;
-JavaVM* g_VM = nullptr;
+std::atomic<JNIEnv*> gEnv(nullptr);
+std::atomic<JavaVM*> g_VM(nullptr);
 
 namespace VorlexaAnimation {
 
@@ -27,17 +27,21 @@ void clearPendingException(JNIEnv* env) {
 // does not know it yet. The thread is never detached: it is the host's GL thread
 // or an application thread that asked for a frame.
 JNIEnv* currentEnv() {
-    if (g_VM == nullptr) {
-        if (gEnv == nullptr || gEnv->GetJavaVM(&g_VM) != JNI_OK) {
-            g_VM = nullptr;
+    JavaVM* vm = g_VM.load();
+    if (vm == nullptr) {
+        // An environment kept without its VM: the VM is learnt from it once.
+        JNIEnv* initEnv = gEnv.load();
+        if (initEnv == nullptr || initEnv->GetJavaVM(&vm) != JNI_OK || vm == nullptr) {
             return nullptr;
         }
+        JavaVM* expected = nullptr;
+        g_VM.compare_exchange_strong(expected, vm);
     }
     JNIEnv* env = nullptr;
-    const jint state = g_VM->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+    const jint state = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
     if (state == JNI_EDETACHED) {
         env = nullptr;
-        if (g_VM->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
+        if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
             return nullptr;
         }
     } else if (state != JNI_OK) {
@@ -52,10 +56,22 @@ VXSurfaceFrontEnd::VXSurfaceFrontEnd(const char* hostClass, SurfaceKind kind)
     : mHostClass(hostClass), mKind(kind), mClass(nullptr), mMethod(nullptr) {}
 
 void VXSurfaceFrontEnd::initRequestRender(JNIEnv* env) {
-    gEnv = env;
+    gEnv.store(env);
     JavaVM* vm = nullptr;
     if (env->GetJavaVM(&vm) == JNI_OK) {
-        g_VM = vm;
+        g_VM.store(vm);
+    }
+    jclass local = env->FindClass(mHostClass);
+    if (local == nullptr) {
+        clearPendingException(env);
+    }
+    jclass held = mClass.load();
+    if (local != nullptr && held != nullptr && env->IsSameObject(local, held)) {
+        // The class of the surface before: its reference stays, since a request on
+        // another thread may be calling through it at this moment.
+        env->DeleteLocalRef(local);
+        mMethod.store(requestMethodOf(env, held));
+        return;
     }
     // Requests stop until the new class and method are known.
     mMethod.store(nullptr);
@@ -63,9 +79,7 @@ void VXSurfaceFrontEnd::initRequestRender(JNIEnv* env) {
     if (old != nullptr) {
         env->DeleteGlobalRef(old);
     }
-    jclass local = env->FindClass(mHostClass);
     if (local == nullptr) {
-        clearPendingException(env);
         __android_log_print(ANDROID_LOG_ERROR, kTag, "initRequestRender : %s not found !!!", mHostClass);
         return;
     }
@@ -76,14 +90,19 @@ void VXSurfaceFrontEnd::initRequestRender(JNIEnv* env) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "initRequestRender : NewGlobalRef of %s failed !!!", mHostClass);
         return;
     }
-    jmethodID method = env->GetStaticMethodID(global, "requestRenderView", "()V");
+    jmethodID method = requestMethodOf(env, global);
+    mClass.store(global);
+    mMethod.store(method);
+}
+
+jmethodID VXSurfaceFrontEnd::requestMethodOf(JNIEnv* env, jclass host) const {
+    jmethodID method = env->GetStaticMethodID(host, "requestRenderView", "()V");
     if (method == nullptr) {
         clearPendingException(env);
         __android_log_print(ANDROID_LOG_ERROR, kTag, "initRequestRender : %s.requestRenderView not found !!!",
                             mHostClass);
     }
-    mClass.store(global);
-    mMethod.store(method);
+    return method;
 }
 
 void VXSurfaceFrontEnd::initSurface(JNIEnv* env, jint demo) {
@@ -117,7 +136,7 @@ void VXSurfaceFrontEnd::requestRender() {
 void VXSurfaceFrontEnd::callStaticByName(const char* name, const char* className, const char* methodName,
                                          const char* signature, jint argument) {
     // No surface has been initialised: nothing to report to.
-    if (gEnv == nullptr && g_VM == nullptr) {
+    if (gEnv.load() == nullptr && g_VM.load() == nullptr) {
         return;
     }
     JNIEnv* env = currentEnv();

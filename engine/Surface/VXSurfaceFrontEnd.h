@@ -7,11 +7,12 @@
 
 // The environment of the thread that last called a surface init native (the
 // host's GL thread) and the VM it belongs to; null until the first init. Written
-// by the init natives only; read by the frame requests, nativeUpdate and the
+// by the init natives; read by the frame requests, nativeUpdate and the
 // animation callbacks, which use gEnv only to learn the VM and then take their
-// own thread's environment from it.
-extern JNIEnv* gEnv;
-extern JavaVM* g_VM;
+// own thread's environment from it. Those may run on any thread while the host
+// makes its surface again, so both are published atomically.
+extern std::atomic<JNIEnv*> gEnv;
+extern std::atomic<JavaVM*> g_VM;
 
 namespace VorlexaAnimation {
 
@@ -30,7 +31,8 @@ public:
     VXSurfaceFrontEnd& operator=(const VXSurfaceFrontEnd&) = delete;
 
     // GL thread, from an init native: keeps env and its VM, takes the class again
-    // (the reference of an earlier init is deleted) and looks the method up. A
+    // and looks the method up. The reference of an earlier init stays when it is
+    // of the same class (a request may be using it), else it is deleted. A
     // missing class or method is logged and cleared; requests then do nothing.
     void initRequestRender(JNIEnv* env);
 
@@ -58,6 +60,9 @@ public:
     static void setAssetManager(JNIEnv* env, jobject assetManager);
 
 private:
+    // The static "requestRenderView" "()V" of host; null, logged and cleared, when it has none.
+    jmethodID requestMethodOf(JNIEnv* env, jclass host) const;
+
     const char* mHostClass;
     SurfaceKind mKind;
     // Written at init on the GL thread, read by requests from any thread.

@@ -13,11 +13,9 @@
 #include "Animation/VXAnimationListenerProxy.h"
 #include "Animation/VXBasicAnimation.h"
 #include "Bindings/VXAnimationCallbacks.h"
+// gEnv and g_VM are owned by the surface front-ends; set here as their init would.
+#include "Surface/VXSurfaceFrontEnd.h"
 #include "VXLogCapture.h"
-
-// Owned by the surface front-ends; set here as their init would.
-extern JNIEnv* gEnv;
-extern JavaVM* g_VM;
 
 namespace {
 

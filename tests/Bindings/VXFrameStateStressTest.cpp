@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "Surface/VXSurfaceRequests.h"
 #include "VXNatives.h"
 #include "VXNativesStressFixture.h"
 
@@ -148,4 +149,56 @@ TEST_F(FrameStateStress, StressSwitchesChangeWhileTheGLThreadDraws) {
     destroySlide(slide);
     waitFrames(3);
     env()->DeleteGlobalRef(shared);
+}
+
+// The host makes its surface again (init and resize on its GL thread, as after
+// a lost surface) between frames, while Java's threads add particle effects to
+// a slide, each of which asks the host for a frame: the environment and VM
+// that the requests read are the ones the init writes.
+TEST_F(FrameStateStress, StressSurfaceMadeAgainWhileThreadsAskForFrames) {
+    const jint slide = newSlide(env(), root(), 8);
+    std::atomic<int> inits{0};
+    setBetweenFrames([&inits](JNIEnv* env) {
+        Java_com_vlx_android_vorlexaanimation_glsurface_VXGLSurface_nativeInitVXGLSurface(env, nullptr, 0);
+        Java_com_vlx_android_vorlexaanimation_glsurface_VXGLSurface_nativeResizeVXGLSurface(env, nullptr, 64, 64, 0);
+        inits.fetch_add(1);
+    });
+    runThreads(3, kDuration, [slide](JNIEnv* env, int, std::minstd_rand& random) {
+        // One untextured emitter of a few short-lived particles, without scale keys.
+        jobjectArray names = env->NewObjectArray(1, env->FindClass("java/lang/String"), nullptr);
+        const jint counts[5] = {4, 20 + static_cast<jint>(random() % 20), 0, 0, 0};
+        jintArray ints = env->NewIntArray(5);
+        env->SetIntArrayRegion(ints, 0, 5, counts);
+        jfloat values[34] = {};
+        values[26] = 1;  // mass
+        values[28] = values[29] = values[30] = 2;  // size
+        jfloatArray floats = env->NewFloatArray(34);
+        env->SetFloatArrayRegion(floats, 0, 34, values);
+        jintArray keyCounts = env->NewIntArray(1);
+        jfloatArray keys = env->NewFloatArray(0);
+        Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeCreateParticleEffectVXSlide(
+            env, nullptr, slide, 1, names, ints, floats, keyCounts, keys);
+        std::this_thread::sleep_for(100us);
+    });
+    setBetweenFrames(nullptr);
+    EXPECT_LT(1, inits.load());
+    destroySlide(slide);
+    waitFrames(3);
+}
+
+// The frame requests themselves, as fast as threads can make them, while the
+// host makes its surface again between frames: a request never calls through
+// a class reference that the new init let go of (the JVM's checked JNI stops
+// the process on one).
+TEST_F(FrameStateStress, StressFrameRequestsGoOnWhileTheSurfaceIsMadeAgain) {
+    std::atomic<int> inits{0};
+    setBetweenFrames([&inits](JNIEnv* env) {
+        Java_com_vlx_android_vorlexaanimation_glsurface_VXGLSurface_nativeInitVXGLSurface(env, nullptr, 0);
+        inits.fetch_add(1);
+    });
+    runThreads(4, kDuration, [](JNIEnv*, int, std::minstd_rand&) {
+        for (int i = 0; i < 50; ++i) requestRenderGLSurface();
+    });
+    setBetweenFrames(nullptr);
+    EXPECT_LT(1, inits.load());
 }

@@ -301,3 +301,78 @@ TEST_F(HandleLifetimeStress, StressImagesDeletedWhileOtherThreadsUseThem) {
     for (jobject bitmap : bitmaps) env()->DeleteGlobalRef(bitmap);
     EXPECT_EQ(handlesAtStart(), table()->size());
 }
+
+// Images that Java deletes while slides show them, front and back, and while
+// sprite animations of them wait or play: from the free on, nothing points at
+// them any more. One thread deletes the images and makes new ones; the others
+// give them to a shared slide without taking them back, play sprites of them on
+// it, give it bitmaps of its own and transitions that copy its old look.
+TEST_F(HandleLifetimeStress, StressImagesDeletedWhileSlidesAndSpritesShowThem) {
+    const jint slide = newSlide(env(), root(), 8);
+    jobject sheet = env()->NewGlobalRef(bitmap("ARGB_8888", 8, 8, 32));
+    auto newImage = [sheet](JNIEnv* env) {
+        const jint image = Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeCreateVXImage(env, nullptr);
+        Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeSetBitmap(env, nullptr, image, sheet);
+        return image;
+    };
+    std::array<std::atomic<jint>, kShared> shown;
+    for (auto& slot : shown) slot.store(newImage(env()));
+
+    runThreads(kUsers + 2, kDuration, [&](JNIEnv* env, int thread, std::minstd_rand& random) {
+        if (thread == 0) {
+            const jint old = shown[random() % kShared].exchange(newImage(env));
+            Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeDeleteVXImage(env, nullptr, old);
+            return;
+        }
+        const jint image = pick(shown, random);
+        switch (random() % 6) {
+            case 0:
+                Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetImageVXSlide(env, nullptr, slide, image);
+                break;
+            case 1:
+                Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBackFaceImageVXSlide(env, nullptr, slide,
+                                                                                                  image);
+                break;
+            case 2:
+                Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBitmapVXSlide(env, nullptr, slide, sheet);
+                break;
+            case 3:
+            case 4: {
+                const jint sprite =
+                    Java_com_vlx_android_vorlexaanimation_animation_VXSpriteAnimation_nativeCreateVXSpriteAnimation(
+                        env, nullptr, 0, image, 2, 2);
+                Java_com_vlx_android_vorlexaanimation_animation_VXAnimation_nativeSetAnimationPropertyVXAnimation(
+                    env, nullptr, sprite, 10 + static_cast<jint>(random() % 20), 1, JNI_FALSE, 0);
+                if (random() % 2 == 0) {
+                    Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeStartAnimationVXSlide(env, nullptr, slide,
+                                                                                                    sprite);
+                } else {
+                    Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetExplicitAnimationVXSlide(
+                        env, nullptr, slide, sprite);
+                }
+                Java_com_vlx_android_vorlexaanimation_animation_VXAnimation_nativeDeleteVXAnimation(env, nullptr,
+                                                                                                    sprite);
+                break;
+            }
+            default: {
+                const jint transition =
+                    Java_com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation_nativeCreateVXTransitionAnimation__I(
+                        env, nullptr, static_cast<jint>(random() % 4));
+                Java_com_vlx_android_vorlexaanimation_animation_VXAnimation_nativeSetAnimationPropertyVXAnimation(
+                    env, nullptr, transition, 20, 1, JNI_FALSE, 0);
+                Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetExplicitAnimationVXSlide(env, nullptr,
+                                                                                                      slide, transition);
+                Java_com_vlx_android_vorlexaanimation_animation_VXAnimation_nativeDeleteVXAnimation(env, nullptr,
+                                                                                                    transition);
+                break;
+            }
+        }
+    });
+    for (auto& slot : shown) {
+        Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeDeleteVXImage(env(), nullptr, slot.exchange(0));
+    }
+    destroySlide(slide);
+    waitFrames(3);
+    env()->DeleteGlobalRef(sheet);
+    EXPECT_EQ(handlesAtStart(), table()->size());
+}

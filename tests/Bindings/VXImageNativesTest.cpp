@@ -9,8 +9,13 @@
 #include <thread>
 
 #include "BaseType/VXImage.h"
+#include "Render/VXTexture.h"
+#include "Slide/VXBeamedSlide.h"
 #include "Slide/VXMessage.h"
 #include "Slide/VXMessageHandler.h"
+#include "Slide/VXProjectionSlide.h"
+#include "Slide/VXSlide.h"
+#include "Slide/VXSlideTextureContainer.h"
 #include "VXBindingsFixture.h"
 #include "VXLogCapture.h"
 #include "VXNatives.h"
@@ -257,4 +262,86 @@ TEST_F(ImageNatives, ADeletedImageIsFreedOnTheGLThread) {
     glThread.join();
     ASSERT_EQ(std::future_status::ready, deleted.wait_for(std::chrono::milliseconds(0)));
     EXPECT_EQ(glThreadId, deleted.get());
+}
+
+namespace {
+
+// What a slide shows of its images, model and drawn copy.
+struct Shown {
+    VXImage* image;
+    VXImage* backFaceImage;
+    VXImage* drawn;
+    VXImage* drawnBackFace;
+    VXRect textureRegion;
+    VXRect scaleFitRegion;
+    VXRect backFaceRegion;
+};
+
+VXImage* imageOfTexture(const VXTexture* texture) { return texture != nullptr ? texture->getImage() : nullptr; }
+
+Shown shownBy(VXSlide* slide) {
+    const VXBeamedSlide* beamed = slide->getBeamedSlide();
+    const VXSlideTextureContainer* container = beamed->getProjectionSlide()->getTextureContainer();
+    return {slide->getImage(),
+            slide->getBackFaceImage(),
+            imageOfTexture(container->getTexture()),
+            imageOfTexture(container->getBackFaceTexture()),
+            beamed->getTextureRegion(),
+            beamed->getTextureScaleFitRegion(),
+            beamed->getBackFaceTextureRegion()};
+}
+
+void expectSameLook(const Shown& expected, const Shown& actual, const char* when) {
+    EXPECT_EQ(expected.image, actual.image) << when;
+    EXPECT_EQ(expected.backFaceImage, actual.backFaceImage) << when;
+    EXPECT_EQ(expected.drawn, actual.drawn) << when;
+    EXPECT_EQ(expected.drawnBackFace, actual.drawnBackFace) << when;
+    EXPECT_TRUE(expected.textureRegion == actual.textureRegion) << when;
+    EXPECT_TRUE(expected.scaleFitRegion == actual.scaleFitRegion) << when;
+    EXPECT_TRUE(expected.backFaceRegion == actual.backFaceRegion) << when;
+}
+
+void applyPosted() {
+    VXMessageHandler::getInstance()->swapMessage();
+    VXMessageHandler::getInstance()->handleMessage();
+}
+
+}  // namespace
+
+// Java deletes an image that a slide shows on both faces: once the free is
+// applied, the slide holds it nowhere, model or drawn copy, and looks like a
+// twin whose images were cleared with image 0. A set-image message of the slide
+// applied after the free without a new model value (as one whose setter raced
+// with another thread's) finds no image either.
+TEST_F(ImageNatives, ADeletedImageLeavesTheSlidesThatShowItAsImageZeroDoes) {
+    const jint slide = newSlide();
+    const jint twin = newSlide();
+    const jint handle = newImage();
+    setBitmap(handle, bitmap("ARGB_8888", 8, 4, 32));
+    VXImage* image = imageOf(handle);
+    for (jint shown : {slide, twin}) {
+        Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetImageVXSlide(nullptr, nullptr, shown, handle);
+        Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBackFaceImageVXSlide(nullptr, nullptr, shown,
+                                                                                          handle);
+    }
+    applyPosted();
+    ASSERT_EQ(image, shownBy(slideOf(slide)).drawn);
+    ASSERT_EQ(image, shownBy(slideOf(slide)).drawnBackFace);
+
+    Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetImageVXSlide(nullptr, nullptr, twin, 0);
+    Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBackFaceImageVXSlide(nullptr, nullptr, twin, 0);
+    deleteImage(handle);
+    applyPosted();
+    const Shown cleared = shownBy(slideOf(twin));
+    EXPECT_EQ(nullptr, cleared.drawn);
+    expectSameLook(cleared, shownBy(slideOf(slide)), "after the free");
+
+    for (int code : {SM_SET_IMAGE, SM_SET_BACKFACE_IMAGE}) {
+        VXMessage late(slideOf(slide), code);
+        VXMessageHandler::getInstance()->sendMessage(late);
+    }
+    applyPosted();
+    expectSameLook(cleared, shownBy(slideOf(slide)), "after late set-image messages");
+    destroy(slide);
+    destroy(twin);
 }

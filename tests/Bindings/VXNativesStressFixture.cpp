@@ -1,5 +1,6 @@
 #include "VXNativesStressFixture.h"
 
+#include <utility>
 #include <vector>
 
 #include "VXGLContext.h"
@@ -68,6 +69,11 @@ void NativesStressTest::drawLoop() {
     mGLReady.store(true);
     while (!mStopDrawing.load()) {
         env->PushLocalFrame(16);
+        {
+            // Run under the lock, so that a task is never run after it was replaced.
+            std::lock_guard<std::mutex> guard(mTaskMutex);
+            if (mBetweenFrames) mBetweenFrames(env);
+        }
         commitAndDraw(env);
         env->PopLocalFrame(nullptr);
         mFrames.fetch_add(1);
@@ -85,6 +91,11 @@ void NativesStressTest::drawLoop() {
 void NativesStressTest::waitFrames(int frames) {
     const int target = mFrames.load() + frames;
     while (mFrames.load() < target) std::this_thread::yield();
+}
+
+void NativesStressTest::setBetweenFrames(std::function<void(JNIEnv* env)> task) {
+    std::lock_guard<std::mutex> guard(mTaskMutex);
+    mBetweenFrames = std::move(task);
 }
 
 void NativesStressTest::runThreads(int count, std::chrono::milliseconds duration, const Step& step) {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -37,6 +38,11 @@ protected:
     // Waits until the GL thread has drawn at least frames more frames.
     void waitFrames(int frames);
 
+    // The GL thread runs task with its environment before each of its next frames,
+    // until another task (or an empty one, for none) replaces it. Returns once the
+    // task before is not running, so what it uses may go afterwards.
+    void setBetweenFrames(std::function<void(JNIEnv* env)> task);
+
     // The first drawn slide's handle (64 x 64, white), root of the surface.
     jint root() const { return mRoot; }
     // The live handles once SetUp is done (the root's among them).
@@ -56,6 +62,8 @@ private:
     std::atomic<bool> mGLReady{false};
     std::atomic<bool> mStopDrawing{false};
     std::atomic<int> mFrames{0};
+    std::mutex mTaskMutex;
+    std::function<void(JNIEnv* env)> mBetweenFrames;  // under mTaskMutex
 };
 
 }  // namespace VorlexaTest

@@ -37,8 +37,8 @@ TEST_F(SurfaceFrontEnd, NothingReachesJavaBeforeAnyInit) {
     nativeOnAnimationStart(1);
     nativeImplicitOnAnimationEnd(2);
     EXPECT_TRUE(log.lines().empty());
-    EXPECT_EQ(nullptr, gEnv);
-    EXPECT_EQ(nullptr, g_VM);
+    EXPECT_EQ(nullptr, gEnv.load());
+    EXPECT_EQ(nullptr, g_VM.load());
     EXPECT_TRUE(noPendingException("requests before init"));
 }
 
@@ -47,8 +47,8 @@ TEST_F(SurfaceFrontEnd, InitKeepsTheEnvironmentAndItsVM) {
     LogCapture log;
     frontEnd.initRequestRender(env());
     frontEnd.initRequestRender(env());  // a new surface: the class is taken again
-    EXPECT_EQ(env(), gEnv);
-    EXPECT_EQ(vm(), g_VM);
+    EXPECT_EQ(env(), gEnv.load());
+    EXPECT_EQ(vm(), g_VM.load());
     EXPECT_TRUE(log.lines().empty());
 }
 
