@@ -2,10 +2,12 @@
 #define VORLEXA_ANIMATION_VXANIMATION_H
 
 #include <new>
+#include <vector>
 
 namespace VorlexaAnimation {
 
 class VXAnimationListener;
+class VXAnimationSet;
 class VXBeamedSlide;
 class VXInterpolator;
 class VXParticles;
@@ -127,6 +129,19 @@ public:
     AniClassType getClassType() const { return mClassType; }
     void setIsContainedInAniSet(bool contained) { mContainedInAniSet = contained; }
     bool isContainedInAniSet() const { return mContainedInAniSet; }
+    // The sets whose lists hold this animation, kept by the sets themselves
+    // (usually none or one), so a set finds a child without scanning its list.
+    const std::vector<VXAnimationSet*>& getHoldingSets() const { return mHoldingSets; }
+
+    // Where the frame manager holds the animation, so that it finds it in its lists
+    // without a scan. queuedToStart is guarded by the manager's start-queue lock;
+    // the other two belong to the GL thread.
+    struct FrameListing {
+        bool queuedToStart = false;
+        bool listed = false;    // among the pending additions or the running animations
+        bool retiring = false;  // among the pending removals
+    };
+    FrameListing& frameListing() { return mFrameListing; }
     VXBeamedSlide* getBeamedSlide() const { return mBeamedSlide; }
     VXParticles* getParticles() const { return mParticles; }
     // The eased fraction of the current frame; -1 before the first running update.
@@ -180,6 +195,11 @@ protected:
     unsigned int mID;
     bool mContainedInAniSet;
     AnimationStatus mStatus;
+
+private:
+    friend class VXAnimationSet;
+    std::vector<VXAnimationSet*> mHoldingSets;
+    FrameListing mFrameListing;
 };
 
 }  // namespace VorlexaAnimation

@@ -68,7 +68,7 @@ VXAnimation* VXAnimationSet::clone() {
             return nullptr;
         }
         child->setIsContainedInAniSet(true);
-        copied->mAnimations.push_back(child);
+        copied->hold(child);
     }
     return copied;
 }
@@ -107,26 +107,40 @@ bool VXAnimationSet::addAnimation(VXAnimation* animation) {
         return false;
     }
     animation->setIsContainedInAniSet(true);
-    mAnimations.push_back(animation);
+    hold(animation);
     return true;
+}
+
+void VXAnimationSet::hold(VXAnimation* animation) {
+    mAnimations.push_back(animation);
+    animation->mHoldingSets.push_back(this);
+}
+
+void VXAnimationSet::letGo(VXAnimation* animation) {
+    std::vector<VXAnimationSet*>& sets = animation->mHoldingSets;
+    sets.erase(std::find(sets.begin(), sets.end(), this));
 }
 
 void VXAnimationSet::removeAnimation(VXAnimation* animation) {
     auto found = std::find(mAnimations.begin(), mAnimations.end(), animation);
     if (found != mAnimations.end()) {
         (*found)->setIsContainedInAniSet(false);
+        letGo(*found);
         mAnimations.erase(found);
     }
 }
 
 bool VXAnimationSet::isExist(const VXAnimation* animation) const {
-    return std::find(mAnimations.begin(), mAnimations.end(), animation) != mAnimations.end();
+    if (animation == nullptr) return false;
+    const std::vector<VXAnimationSet*>& sets = animation->mHoldingSets;
+    return std::find(sets.begin(), sets.end(), this) != sets.end();
 }
 
 void VXAnimationSet::clearAnimations() {
     // The children live on as Java's own objects, no longer in a set.
     for (VXAnimation* animation : mAnimations) {
         animation->setIsContainedInAniSet(false);
+        letGo(animation);
     }
     mAnimations.clear();
 }

@@ -43,6 +43,9 @@ public:
     const std::vector<VXAnimation*>& getAnimations() const { return mAnimations; }
 
 private:
+    // The child enters or leaves the list, which the child's holding sets mirror.
+    void hold(VXAnimation* animation);
+    void letGo(VXAnimation* animation);
     // Whether animation is this set or lies anywhere below it.
     bool containsDeep(const VXAnimation* animation) const;
 

@@ -32,11 +32,17 @@ VXHandleTable::Kind kindOf(const VXAnimation* animation) {
     return VXHandleTable::ANIMATION_PLAIN;
 }
 
-// Every set Java holds lets the animation go. Under the lock of Java's animations.
+// Every set Java holds lets the animation go; a set the engine took over keeps
+// it. Under the lock of Java's animations.
 void leaveJavaSets(VXAnimation* animation) {
-    VXHandleTable::getInstance()->forEach<VXAnimation>(VXHandleTable::ANIMATION_SET, [animation](VXAnimation* set) {
-        static_cast<VXAnimationSet*>(set)->removeAnimation(animation);
-    });
+    const VXHandleTable* table = VXHandleTable::getInstance();
+    // A copy: each removal takes its set off the animation's list.
+    const std::vector<VXAnimationSet*> sets = animation->getHoldingSets();
+    for (VXAnimationSet* set : sets) {
+        if (table->idOf<VXAnimation>(set, VXHandleTable::ANIMATION_SET) != VXHandleTable::NO_HANDLE) {
+            set->removeAnimation(animation);
+        }
+    }
 }
 
 // The children of a handed-over set go with it: Java may neither delete them nor

@@ -38,6 +38,7 @@ int32_t VXHandleTable::addEntry(void* object, Kind kind, TypeTag type, uint32_t 
         ++mNextId;
     }
     mEntries[id] = Entry{object, kind, type, holders, std::thread::id(), true, nullptr};
+    mLiveIds.emplace(object, id);
     ++mLiveCount;
     return id;
 }
@@ -144,8 +145,7 @@ bool VXHandleTable::discardEntry(int32_t id, uint32_t kinds, TypeTag type, const
         std::lock_guard<std::mutex> guard(mMutex);
         Entry* entry = findAccepted(id, kinds, type, caller);
         if (entry == nullptr) return false;
-        entry->live = false;
-        --mLiveCount;
+        retireLive(id, *entry);
         if (entry->holders > 0) {
             entry->dispose = dispose;
             return true;
@@ -161,8 +161,7 @@ void* VXHandleTable::withdrawEntry(int32_t id, uint32_t kinds, TypeTag type, con
     std::lock_guard<std::mutex> guard(mMutex);
     Entry* entry = findAccepted(id, kinds, type, caller);
     if (entry == nullptr) return nullptr;
-    entry->live = false;
-    --mLiveCount;
+    retireLive(id, *entry);
     return entry->object;
 }
 
@@ -171,15 +170,36 @@ int32_t VXHandleTable::withdrawObjectEntry(const void* object, uint32_t kinds, T
         return NO_HANDLE;
     }
     std::lock_guard<std::mutex> guard(mMutex);
-    for (auto it = mEntries.begin(); it != mEntries.end(); ++it) {
-        Entry& entry = it->second;
-        if (entry.live && entry.object == object && (entry.kind & kinds) != 0 && entry.type == type) {
-            entry.live = false;
-            --mLiveCount;
-            return it->first;
-        }
+    const int32_t id = findLiveId(object, kinds, type);
+    if (id != NO_HANDLE) retireLive(id, mEntries.find(id)->second);
+    return id;
+}
+
+int32_t VXHandleTable::idOfEntry(const void* object, uint32_t kinds, TypeTag type) const {
+    if (object == nullptr) return NO_HANDLE;
+    std::lock_guard<std::mutex> guard(mMutex);
+    return findLiveId(object, kinds, type);
+}
+
+int32_t VXHandleTable::findLiveId(const void* object, uint32_t kinds, TypeTag type) const {
+    const auto range = mLiveIds.equal_range(object);
+    for (auto it = range.first; it != range.second; ++it) {
+        const Entry& entry = mEntries.find(it->second)->second;
+        if ((entry.kind & kinds) != 0 && entry.type == type) return it->second;
     }
     return NO_HANDLE;
+}
+
+void VXHandleTable::retireLive(int32_t id, Entry& entry) {
+    entry.live = false;
+    --mLiveCount;
+    const auto range = mLiveIds.equal_range(entry.object);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second == id) {
+            mLiveIds.erase(it);
+            break;
+        }
+    }
 }
 
 void VXHandleTable::awaitRelease(int32_t id) {

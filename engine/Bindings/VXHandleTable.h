@@ -197,7 +197,7 @@ public:
 
     // Retires the id of a live object entered as T* with a kind in kinds, when it has
     // one: for objects the engine takes over by pointer (a set's children go with the
-    // set). The id, or 0 when the object has none. O(n): never on the frame path.
+    // set). The id, or 0 when the object has none.
     // Waits for the Refs other threads hold, as remove does.
     template <typename T>
     int32_t removeObject(const T* object, uint32_t kinds) {
@@ -212,7 +212,12 @@ public:
     T* withdraw(int32_t id, uint32_t kinds, const char* caller) {
         return static_cast<T*>(withdrawEntry(id, kinds, typeTag<T>(), caller));
     }
-    // The first half of removeObject: the id, or 0 when the object has none. O(n).
+    // The live id of an object entered as T* with a kind in kinds, or 0 when it has none.
+    template <typename T>
+    int32_t idOf(const T* object, uint32_t kinds) const {
+        return idOfEntry(static_cast<const void*>(object), kinds, typeTag<T>());
+    }
+    // The first half of removeObject: the id, or 0 when the object has none.
     template <typename T>
     int32_t withdrawObject(const T* object, uint32_t kinds) {
         return withdrawObjectEntry(static_cast<const void*>(object), kinds, typeTag<T>());
@@ -275,6 +280,11 @@ private:
     bool discardEntry(int32_t id, uint32_t kinds, TypeTag type, const char* caller, Disposer dispose);
     void* withdrawEntry(int32_t id, uint32_t kinds, TypeTag type, const char* caller);
     int32_t withdrawObjectEntry(const void* object, uint32_t kinds, TypeTag type);
+    int32_t idOfEntry(const void* object, uint32_t kinds, TypeTag type) const;
+    // Under the lock: the live id of the object with a kind in kinds and that type, or 0.
+    int32_t findLiveId(const void* object, uint32_t kinds, TypeTag type) const;
+    // Under the lock: the id is refused from now on and leaves the index of live objects.
+    void retireLive(int32_t id, Entry& entry);
     // The live entry of id that may be given out; null, logged, otherwise. Under the lock.
     Entry* findAccepted(int32_t id, uint32_t kinds, TypeTag type, const char* caller);
     // Whether found (null when the id is not live) may be given out; logs why not.
@@ -284,6 +294,8 @@ private:
     // Signalled when the last holder of a withdrawn id lets go.
     std::condition_variable mReleased;
     std::unordered_map<int32_t, Entry> mEntries;
+    // The live ids of each object, so that an object finds its id without a scan.
+    std::unordered_multimap<const void*, int32_t> mLiveIds;
     size_t mLiveCount = 0;
     int32_t mNextId;
     bool mExhausted;

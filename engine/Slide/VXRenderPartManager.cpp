@@ -37,10 +37,6 @@ void reportMissingContext(const char* caller) {
     }
 }
 
-bool contains(const std::vector<VXAnimation*>& list, const VXAnimation* animation) {
-    return std::find(list.begin(), list.end(), animation) != list.end();
-}
-
 unsigned int depthOf(const VXBeamedSlide* slide) {
     const VXProjectionSlide* node = slide->getProjectionSlide();
     return node != nullptr ? node->getDepthLevel() : 0u;
@@ -246,12 +242,14 @@ void VXRenderPartManager::setRootSlide(VXSlide* root) {
 // Animations.
 
 void VXRenderPartManager::addAnimation(VXAnimation* animation) {
-    if (animation == nullptr || contains(mPendingAdditions, animation) || contains(mAnimations, animation)) return;
+    if (animation == nullptr || animation->frameListing().listed) return;
+    animation->frameListing().listed = true;
     mPendingAdditions.push_back(animation);
 }
 
 void VXRenderPartManager::removeAnimation(VXAnimation* animation) {
-    if (animation == nullptr || contains(mPendingRemovals, animation)) return;
+    if (animation == nullptr || animation->frameListing().retiring) return;
+    animation->frameListing().retiring = true;
     mPendingRemovals.push_back(animation);
 }
 
@@ -260,16 +258,13 @@ bool VXRenderPartManager::startSlideAnimation(VXBeamedSlide* slide, VXAnimation*
     if (isGLThread()) {
         {
             VXMutex::VXAutolock lock(mStartLock, "VXRenderPartManager::startSlideAnimation");
-            for (const auto& entry : mStartQueue) {
-                if (entry.second == animation) return false;
-            }
+            if (animation->frameListing().queuedToStart) return false;
         }
         return slide->addAnimation(animation);
     }
     VXMutex::VXAutolock lock(mStartLock, "VXRenderPartManager::startSlideAnimation");
-    for (const auto& entry : mStartQueue) {
-        if (entry.second == animation) return false;
-    }
+    if (animation->frameListing().queuedToStart) return false;
+    animation->frameListing().queuedToStart = true;
     mStartQueue.emplace_back(slide, animation);
     return true;
 }
@@ -285,6 +280,7 @@ void VXRenderPartManager::drainStartQueue() {
         if (mStartQueue.empty()) return;
         // Both keep their room, so a steady stream allocates nothing.
         mStartWork.swap(mStartQueue);
+        for (const auto& entry : mStartWork) entry.second->frameListing().queuedToStart = false;
     }
     for (const auto& entry : mStartWork) {
         // One queued twice, or attached since on the GL thread, stays where it is.
@@ -311,7 +307,9 @@ void VXRenderPartManager::takeOutRetired() {
     mRetiredSorted.assign(mRemovalBatch.begin(), mRemovalBatch.end());
     std::sort(mRetiredSorted.begin(), mRetiredSorted.end());
     auto retired = [this](VXAnimation* animation) {
-        return std::binary_search(mRetiredSorted.begin(), mRetiredSorted.end(), animation);
+        if (!std::binary_search(mRetiredSorted.begin(), mRetiredSorted.end(), animation)) return false;
+        animation->frameListing().listed = false;
+        return true;
     };
     mPendingAdditions.erase(std::remove_if(mPendingAdditions.begin(), mPendingAdditions.end(), retired),
                             mPendingAdditions.end());
@@ -454,6 +452,7 @@ void VXRenderPartManager::removeAllRelatedToSlide(VXSlide* slide) {
         VXMutex::VXAutolock queueLock(mStartLock, "VXRenderPartManager::removeAllRelatedToSlide");
         auto queuedForSlide = [beamed](const std::pair<VXBeamedSlide*, VXAnimation*>& entry) {
             if (entry.first != beamed) return false;
+            entry.second->frameListing().queuedToStart = false;
             // Handed over with the start: nothing else deletes it.
             if (entry.second->getBeamedSlide() == nullptr) delete entry.second;
             return true;

@@ -313,3 +313,35 @@ TEST(AnimationSet, PrintLogsTheSetAndEveryChild) {
     EXPECT_TRUE(log.contains(ANDROID_LOG_INFO, "AniClassType : BasicAnimation, PropertyType : 7"));
     EXPECT_TRUE(log.contains(ANDROID_LOG_INFO, "AniClassType : SpriteAnimation"));
 }
+
+TEST(AnimationSet, EachChildKnowsTheSetsThatHoldIt) {
+    // A child Java put into two sets: each set finds it without scanning, and
+    // leaving one, being cleared from the other, or being copied keeps the
+    // child's list of holders exactly the sets that hold it.
+    VXAnimationSet first;
+    VXAnimationSet second;
+    std::unique_ptr<VXBasicAnimation> child(new VXBasicAnimation(VXPropertyAnimation::OPACITY));
+    ASSERT_TRUE(first.addAnimation(child.get()));
+    ASSERT_TRUE(second.addAnimation(child.get()));
+    EXPECT_FALSE(first.addAnimation(child.get())) << "already in the first set";
+    EXPECT_EQ((std::vector<VXAnimationSet*>{&first, &second}), child->getHoldingSets());
+    EXPECT_TRUE(first.isExist(child.get()));
+    EXPECT_TRUE(second.isExist(child.get()));
+
+    std::unique_ptr<VXAnimation> copied(first.clone());
+    ASSERT_NE(nullptr, copied);
+    VXAnimation* copiedChild = static_cast<VXAnimationSet*>(copied.get())->getAnimations()[0];
+    EXPECT_EQ((std::vector<VXAnimationSet*>{static_cast<VXAnimationSet*>(copied.get())}),
+              copiedChild->getHoldingSets());
+
+    first.removeAnimation(child.get());
+    EXPECT_FALSE(first.isExist(child.get()));
+    EXPECT_EQ((std::vector<VXAnimationSet*>{&second}), child->getHoldingSets());
+    EXPECT_TRUE(first.addAnimation(child.get())) << "it may come back";
+    second.clearAnimations();
+    EXPECT_EQ((std::vector<VXAnimationSet*>{&first}), child->getHoldingSets());
+    EXPECT_FALSE(second.isExist(child.get()));
+    first.clearAnimations();
+    EXPECT_TRUE(child->getHoldingSets().empty());
+    EXPECT_FALSE(first.isExist(nullptr));
+}

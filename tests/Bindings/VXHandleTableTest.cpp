@@ -289,3 +289,44 @@ TEST(HandleTableStress, ConcurrentUse) {
     EXPECT_EQ(0u, unique.count(-1));
     EXPECT_EQ(0u, log.count(ANDROID_LOG_ERROR, "stress : handle"));
 }
+
+TEST(HandleTable, AnObjectFindsItsLiveIdOfTheKindAndTypeAskedFor) {
+    VXHandleTable table;
+    Base first;
+    Base second;
+    Other other;
+    const int32_t slideId = table.add(&first, VXHandleTable::SLIDE);
+    const int32_t imageId = table.add(&first, VXHandleTable::IMAGE);
+    const int32_t secondId = table.add(&second, VXHandleTable::SLIDE);
+    table.add(&other, VXHandleTable::SLIDE);
+    struct Row {
+        const char* proves;
+        const Base* object;
+        uint32_t kinds;
+        int32_t id;
+    } rows[] = {
+        {"its id of that kind", &first, VXHandleTable::SLIDE, slideId},
+        {"the same object under another kind", &first, VXHandleTable::IMAGE, imageId},
+        {"another object", &second, VXHandleTable::SLIDE, secondId},
+        {"a kind it was not entered with", &second, VXHandleTable::IMAGE, VXHandleTable::NO_HANDLE},
+        {"null", nullptr, VXHandleTable::SLIDE, VXHandleTable::NO_HANDLE},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.proves);
+        EXPECT_EQ(row.id, table.idOf<Base>(row.object, row.kinds));
+    }
+    EXPECT_EQ(VXHandleTable::NO_HANDLE, table.idOf<Other>(&other, VXHandleTable::IMAGE));
+    EXPECT_EQ(VXHandleTable::NO_HANDLE, table.idOf<Base>(reinterpret_cast<Base*>(&other), VXHandleTable::SLIDE))
+        << "entered as another type";
+
+    // Taken out by object, by id or by discard, an id is found no more; the object's other id still is.
+    EXPECT_EQ(slideId, table.removeObject<Base>(&first, VXHandleTable::SLIDE));
+    EXPECT_EQ(VXHandleTable::NO_HANDLE, table.idOf<Base>(&first, VXHandleTable::SLIDE));
+    EXPECT_EQ(imageId, table.idOf<Base>(&first, VXHandleTable::IMAGE | VXHandleTable::SLIDE));
+    EXPECT_EQ(&first, table.remove<Base>(imageId, VXHandleTable::IMAGE, "test"));
+    EXPECT_EQ(VXHandleTable::NO_HANDLE, table.idOf<Base>(&first, VXHandleTable::IMAGE));
+    EXPECT_EQ(VXHandleTable::NO_HANDLE, table.removeObject<Base>(&first, VXHandleTable::IMAGE));
+    EXPECT_EQ(&second, table.withdraw<Base>(secondId, VXHandleTable::SLIDE, "test"));
+    EXPECT_EQ(VXHandleTable::NO_HANDLE, table.idOf<Base>(&second, VXHandleTable::SLIDE));
+    table.awaitRelease(secondId);
+}
