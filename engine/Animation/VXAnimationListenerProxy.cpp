@@ -12,7 +12,9 @@ std::atomic<const VXAnimationListenerProxy::Reports*> gReports{nullptr};
 
 }  // namespace
 
-void VXAnimationListenerProxy::setReports(const Reports* reports) { gReports.store(reports, std::memory_order_release); }
+void VXAnimationListenerProxy::setReports(const Reports* reports) {
+    gReports.store(reports, std::memory_order_release);
+}
 
 void VXAnimationListenerProxy::onAnimationEnd(VXAnimation* animation) { report(animation, &Callbacks::onEnd); }
 
