@@ -34,6 +34,10 @@ armv7_build_and_test() {
 }
 # --- end ARMv7 ---
 
+# The layer rule needs no build: a stray upward include fails at once.
+echo "=== layers ==="
+python3 "$root/scripts/check-layers.py"
+
 build_and_test release ""
 clang_build_and_test
 build_and_test asan "" -DVX_SANITIZE=ON

@@ -1,21 +1,26 @@
 #include "Animation/VXAnimationListenerProxy.h"
 
+#include <atomic>
+
 #include "Animation/VXAnimation.h"
-#include "Bindings/VXAnimationCallbacks.h"
 
 namespace VorlexaAnimation {
 
-void VXAnimationListenerProxy::onAnimationEnd(VXAnimation* animation) {
-    report(animation, nativeOnAnimationEnd, nativeImplicitOnAnimationEnd);
+namespace {
+
+std::atomic<const VXAnimationListenerProxy::Reports*> gReports{nullptr};
+
+}  // namespace
+
+void VXAnimationListenerProxy::setReports(const Reports* reports) {
+    gReports.store(reports, std::memory_order_release);
 }
 
-void VXAnimationListenerProxy::onAnimationRepeat(VXAnimation* animation) {
-    report(animation, nativeOnAnimationRepeat, nativeImplicitOnAnimationRepeat);
-}
+void VXAnimationListenerProxy::onAnimationEnd(VXAnimation* animation) { report(animation, &Callbacks::onEnd); }
 
-void VXAnimationListenerProxy::onAnimationStart(VXAnimation* animation) {
-    report(animation, nativeOnAnimationStart, nativeImplicitOnAnimationStart);
-}
+void VXAnimationListenerProxy::onAnimationRepeat(VXAnimation* animation) { report(animation, &Callbacks::onRepeat); }
+
+void VXAnimationListenerProxy::onAnimationStart(VXAnimation* animation) { report(animation, &Callbacks::onStart); }
 
 bool VXAnimationListenerProxy::retain() {
     mHolders.fetch_add(1);
@@ -31,18 +36,19 @@ void VXAnimationListenerProxy::releaseByJava() {
     release();
 }
 
-void VXAnimationListenerProxy::report(VXAnimation* animation, void (*explicitCallback)(int),
-                                      void (*implicitCallback)(int)) const {
-    if (animation == nullptr || mDeletedByJava.load()) {
+void VXAnimationListenerProxy::report(VXAnimation* animation, void (*Callbacks::*callback)(int)) const {
+    const Reports* reports = gReports.load(std::memory_order_acquire);
+    if (animation == nullptr || reports == nullptr || mDeletedByJava.load()) {
         return;
     }
-    // Java's int carries the unsigned id bit for bit.
-    const int id = static_cast<int>(animation->getID());
+    const Callbacks* callbacks = nullptr;
     if (mKind == PROXY_EXPLICIT) {
-        explicitCallback(id);
+        callbacks = &reports->explicitAnimations;
     } else if (mKind == PROXY_IMPLICIT) {
-        implicitCallback(id);
+        callbacks = &reports->implicitAnimations;
     }
+    // Java's int carries the unsigned id bit for bit.
+    if (callbacks != nullptr) (callbacks->*callback)(static_cast<int>(animation->getID()));
 }
 
 }  // namespace VorlexaAnimation

@@ -20,6 +20,21 @@ public:
         // any other kind reports nothing
     };
 
+    // One kind's three callbacks, each given the animation's id.
+    struct Callbacks {
+        void (*onStart)(int id);
+        void (*onRepeat)(int id);
+        void (*onEnd)(int id);
+    };
+    struct Reports {
+        Callbacks explicitAnimations;
+        Callbacks implicitAnimations;
+    };
+    // The callbacks into Java sit above the animation code: the bindings
+    // install them when a surface is initialised, and until then a proxy
+    // reports nothing. Borrowed for good; any thread.
+    static void setReports(const Reports* reports);
+
     explicit VXAnimationListenerProxy(int kind) : mKind(kind) {}
     void onAnimationEnd(VXAnimation* animation) override;
     void onAnimationRepeat(VXAnimation* animation) override;
@@ -36,7 +51,7 @@ public:
 
 private:
     // The callback of this kind (explicit, implicit) with the animation's id.
-    void report(VXAnimation* animation, void (*explicitCallback)(int), void (*implicitCallback)(int)) const;
+    void report(VXAnimation* animation, void (*Callbacks::*callback)(int)) const;
 
     int mKind;
     // Java's handle holds it from the start.

@@ -1,12 +1,12 @@
 #include "Animation/VXPropertyAnimation.h"
 
 #include <array>
+#include <atomic>
 #include <type_traits>
 
 #include <android/log.h>
 
 #include "Mathematics/VXQuaternion.h"
-#include "Particle/VXParticles.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXSlideProperties.h"
 
@@ -83,9 +83,14 @@ void applyBackFaceTextureRegion(VXPropertyAnimation& animation, float t) {
     }
 }
 
+// Installed by the particle code; an emitter may be made on any thread.
+std::atomic<VXPropertyAnimation::ParticleScaleWriter> gParticleScaleWriter{nullptr};
+
 void applyParticleScale(VXPropertyAnimation& animation, float t) {
     const VXVector3 value = currentValue<VXVector3>(animation, t);
-    if (VXParticles* particles = animation.getParticles()) particles->setChangeScale(value);
+    VXParticles* particles = animation.getParticles();
+    const VXPropertyAnimation::ParticleScaleWriter write = gParticleScaleWriter.load(std::memory_order_acquire);
+    if (particles != nullptr && write != nullptr) write(particles, value);
 }
 
 struct PropertyRow {
@@ -153,6 +158,10 @@ VXPropertyAnimation::VXPropertyAnimation(AniClassType classType, PropertyAnimati
 }
 
 VXPropertyAnimation::~VXPropertyAnimation() { deInitData(); }
+
+void VXPropertyAnimation::setParticleScaleWriter(ParticleScaleWriter writer) {
+    gParticleScaleWriter.store(writer, std::memory_order_release);
+}
 
 VXUnionProperty::ValueType VXPropertyAnimation::getValueType(PropertyAnimationType type) {
     const PropertyRow* row = findRow(type);

@@ -77,6 +77,12 @@ public:
     // nothing (0, 26, 33 and every value outside 0..33).
     static VXUnionProperty::ValueType getValueType(PropertyAnimationType type);
 
+    // How a particle-scale value reaches its emitter. The particle code sits
+    // above the animations and installs it with its first emitter (only an
+    // emitter becomes a particle target); until then the value goes nowhere.
+    typedef void (*ParticleScaleWriter)(VXParticles* particles, const VXVector3& scale);
+    static void setParticleScaleWriter(ParticleScaleWriter writer);
+
     // Assigned by the JNI layer and the slide before the first update.  Read
     // as the kind of the type, whatever their tags say.
     VXUnionProperty mFrom;

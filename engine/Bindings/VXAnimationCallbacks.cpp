@@ -1,5 +1,6 @@
 #include "Bindings/VXAnimationCallbacks.h"
 
+#include "Animation/VXAnimationListenerProxy.h"
 #include "Surface/VXSurfaceFrontEnd.h"
 
 namespace {
@@ -35,3 +36,15 @@ void nativeImplicitOnAnimationEnd(int id) {
 }
 
 }  // extern "C"
+
+namespace VorlexaAnimation {
+
+void installAnimationCallbacks() {
+    static const VXAnimationListenerProxy::Reports kReports = {
+        {nativeOnAnimationStart, nativeOnAnimationRepeat, nativeOnAnimationEnd},
+        {nativeImplicitOnAnimationStart, nativeImplicitOnAnimationRepeat, nativeImplicitOnAnimationEnd},
+    };
+    VXAnimationListenerProxy::setReports(&kReports);
+}
+
+}  // namespace VorlexaAnimation

@@ -3,10 +3,10 @@
 
 // Reports of animation start, repetition and end to the static Java methods
 // of the animation class (explicit animations) and of the slide-manager class
-// (a slide's implicit animations), with the animation's listener id.  Called
-// on the GL thread inside the frame; before any surface init they do nothing.
-// No JNI types here, so the animation code compiles without <jni.h>.  They
-// are in the library's dynamic symbol table under these names.
+// (a slide's implicit animations), with the animation's listener id.  The
+// listener proxies call them, once a surface init installed them, on the GL
+// thread inside the frame; before any surface init they do nothing.  No JNI
+// types here.  They are in the library's dynamic symbol table under these names.
 
 #define VX_CALLBACK_EXPORT __attribute__((visibility("default")))
 
@@ -23,6 +23,14 @@ VX_CALLBACK_EXPORT void nativeImplicitOnAnimationEnd(int id);
 
 #ifdef __cplusplus
 }
+
+namespace VorlexaAnimation {
+
+// Gives the animation listener proxies these six as their reports; a surface
+// init calls it (the animation code sits below the bindings). Again changes nothing.
+void installAnimationCallbacks();
+
+}  // namespace VorlexaAnimation
 #endif
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef VORLEXA_DEFORMATION_VXDEFORMCONTROL_H
 #define VORLEXA_DEFORMATION_VXDEFORMCONTROL_H
 
+#include "Mathematics/VXVector2.h"
 #include "Mathematics/VXVector3.h"
 
 namespace VorlexaAnimation {
@@ -13,6 +14,11 @@ struct VXSlideOutfit;
 // renderer's touch position, unmirrored and untransposed.
 class VXDeformControl {
 public:
+    // Where the touch position is read. The renderer sits above the meshes and
+    // installs its own when it initialises; until then the touch rests at (1, 0),
+    // where the renderer's starts.
+    typedef const VXVector2& (*TouchPositionSource)();
+    static void setTouchPositionSource(TouchPositionSource source);
     // The slide's deformation vector, or (x, y, 0) of the touch position.
     static VXVector3 controlTarget(const VXSlideOutfit* outfit);
     // Deformation direction 1 or 3: x and y of the shape exchanged.

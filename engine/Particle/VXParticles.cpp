@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "Animation/VXKeyFrameAnimation.h"
+#include "Animation/VXPropertyAnimation.h"
 #include "Particle/VXParticle.h"
 #include "Particle/VXParticleUpdater.h"
 
@@ -42,9 +43,13 @@ VXVector3 drawVector(const VXVector3& base, const VXVector3& spread) {
 
 float clampUnit(float value) { return std::min(std::max(value, 0.0f), 1.0f); }
 
+void writeChangeScale(VXParticles* particles, const VXVector3& scale) { particles->setChangeScale(scale); }
+
 }  // namespace
 
-VXParticles::VXParticles() = default;
+// The scale animations reach their emitter through the writer: the animation
+// code sits below the particles and knows no emitter.
+VXParticles::VXParticles() { VXPropertyAnimation::setParticleScaleWriter(writeChangeScale); }
 
 VXParticles::~VXParticles() { delete mScaleAnimation; }
 

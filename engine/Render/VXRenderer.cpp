@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "Deformation/VXDeformControl.h"
 #include "Model/VXModelManager.h"
 #include "Particle/VXParticleRenderer.h"
 #include "Render/VXCommonShaderVariables.h"
@@ -67,6 +68,8 @@ VXGPUFamily VXRenderer::detectGPUFamily(const char* renderer) {
 bool VXRenderer::hasCurrentContext() { return glText(GL_VERSION)[0] != '\0'; }
 
 void VXRenderer::initialize() {
+    // The deformation meshes below the renderer read its touch position.
+    VXDeformControl::setTouchPositionSource(getTouchPosition);
     const char* vendor = glText(GL_VENDOR);
     const char* renderer = glText(GL_RENDERER);
     const char* version = glText(GL_VERSION);

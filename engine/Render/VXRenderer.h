@@ -47,7 +47,8 @@ public:
 
     static VXRenderScene* getScene() { return mBackScene; }
     static VXVector2 getViewSize() { return mViewSize; }
-    // Normalised touch position kept for the deformation meshes; nothing here reads it.
+    // Normalised touch position kept for the deformation meshes (initialize
+    // hands them this getter); nothing here reads it.
     static const VXVector2& getTouchPosition() { return mTouchPosition; }
     static void setTouchPosition(const VXVector2& position) { mTouchPosition = position; }
     static bool isRestoreRequested() { return mRequestedRestore; }

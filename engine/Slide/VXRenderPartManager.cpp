@@ -16,8 +16,6 @@
 #include "Slide/VXMessageHandler.h"
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXSlide.h"
-#include "Surface/VXSurfaceRequests.h"
-#include "TestBed/TestBedDelegator.h"
 
 namespace VorlexaAnimation {
 
@@ -74,7 +72,7 @@ VXRenderPartManager::VXRenderPartManager()
 // Animations still held are not deleted: their slides may be gone already.
 VXRenderPartManager::~VXRenderPartManager() {
     // Its slides leave the manager's lists under the main lock, so it goes first.
-    delete mTestBed;
+    if (mTestBed != nullptr) mTestBedHooks->destroy(mTestBed);
     delete mMainLock;
     delete mStartLock;
     for (VXImage* image : mTestImages) delete image;
@@ -114,11 +112,12 @@ void VXRenderPartManager::resize(int width, int height, int third) {
         __android_log_print(ANDROID_LOG_INFO, kTag, "native base resize w:%d, h:%d", width, height);
         // Built outside the main lock: building the scene posts a message.
         if (mTestBed != nullptr) {
-            mTestBed->resize(width, height, third);
-        } else {
-            mTestBed = createTestBed(0, width, height);
+            mTestBedHooks->resize(mTestBed, width, height, third);
+        } else if (const DemoSceneHooks* hooks = mDemoSceneHooks.load(std::memory_order_acquire)) {
+            mTestBed = hooks->create(width, height);
+            mTestBedHooks = hooks;
         }
-        VXSlide* demoRoot = mTestBed != nullptr ? mTestBed->getRootSlide() : nullptr;
+        VXSlide* demoRoot = mTestBed != nullptr ? mTestBedHooks->getRootSlide(mTestBed) : nullptr;
         if (demoRoot != nullptr) {
             VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::resize");
             mBeamedRoot = demoRoot->getBeamedSlide();
@@ -192,9 +191,9 @@ void VXRenderPartManager::drawFrame(bool handleMessages) {
     VXRenderer::updateScene(static_cast<float>(mFrameDelta) * 0.001f);
     VXRenderer::renderScene();
     if (mShowFPS.load(std::memory_order_relaxed)) drawFPSOverlay();
-    if (mTestBed != nullptr) mTestBed->traversalBeamedTree();
+    if (mTestBed != nullptr) mTestBedHooks->traversalBeamedTree(mTestBed);
     if (mUpdateListener.load(std::memory_order_relaxed) && mImageHandled) {
-        nativeUpdate();
+        if (void (*update)() = mUpdateHook.load(std::memory_order_acquire)) update();
     }
     clearUpdateSlideList();
 }
@@ -520,14 +519,24 @@ void VXRenderPartManager::clearUpdateSlideList() {
 
 void VXRenderPartManager::requestRender() {
     mRenderRequests.fetch_add(1, std::memory_order_relaxed);
-    // Wallpaper mode wins over external mode.
+    FrameRequestTarget target = REQUEST_GL_SURFACE;
     if (mWallpaperMode.load(std::memory_order_relaxed)) {
-        requestRenderGLWallpaper();
+        target = REQUEST_WALLPAPER;
     } else if (mExternalMode.load(std::memory_order_relaxed)) {
-        requestRenderGLExternalSurface();
-    } else {
-        requestRenderGLSurface();
+        target = REQUEST_EXTERNAL_SURFACE;
     }
+    if (void (*request)() = mFrameRequestHooks[target].load(std::memory_order_acquire)) request();
+}
+
+void VXRenderPartManager::setFrameRequestHook(FrameRequestTarget target, void (*request)()) {
+    if (target < REQUEST_GL_SURFACE || target >= REQUEST_TARGET_COUNT) return;
+    mFrameRequestHooks[target].store(request, std::memory_order_release);
+}
+
+void VXRenderPartManager::setUpdateHook(void (*update)()) { mUpdateHook.store(update, std::memory_order_release); }
+
+void VXRenderPartManager::setDemoSceneHooks(const DemoSceneHooks* hooks) {
+    mDemoSceneHooks.store(hooks, std::memory_order_release);
 }
 
 }  // namespace VorlexaAnimation

@@ -126,6 +126,34 @@ public:
     // The demo scene, made by the first resize with the demo switch on; GL thread.
     TestBedDelegator* getTestBed() const { return mTestBed; }
 
+    // What the frame reaches in the layers above the frame manager, installed
+    // by them at initialisation; until then each call does nothing, as a
+    // front-end or a demo that was never initialised.
+    //
+    // The Java hosts: the call that asks the host of each kind for a frame (the
+    // modes above choose the kind), and the report of a frame that consumed an
+    // image. Each surface init installs its kind's and the report. Any thread.
+    enum FrameRequestTarget : int {
+        REQUEST_GL_SURFACE = 0,
+        REQUEST_EXTERNAL_SURFACE,
+        REQUEST_WALLPAPER,
+        REQUEST_TARGET_COUNT,
+    };
+    void setFrameRequestHook(FrameRequestTarget target, void (*request)());
+    void setUpdateHook(void (*update)());
+    // The demo scenes (built on the slide API alone): made at the first resize
+    // with the demo switch on, resized, logged every frame, deleted with the
+    // manager. Borrowed for good; a scene is handled by the hooks it was made with.
+    struct DemoSceneHooks {
+        // Null when no scene is made.
+        TestBedDelegator* (*create)(int width, int height);
+        void (*resize)(TestBedDelegator* scene, int width, int height, int third);
+        VXSlide* (*getRootSlide)(const TestBedDelegator* scene);
+        void (*traversalBeamedTree)(TestBedDelegator* scene);
+        void (*destroy)(TestBedDelegator* scene);
+    };
+    void setDemoSceneHooks(const DemoSceneHooks* hooks);
+
     // Animation ownership (GL thread). Null and an animation already held are
     // ignored, so no animation is ever ended or deleted twice.
     void addAnimation(VXAnimation* animation);
@@ -186,7 +214,8 @@ public:
     // current id was resolved in this pass. 64 bits never wrap.
     uint64_t getResolvePass() const { return mResolvePass.load(std::memory_order_relaxed); }
 
-    // Asks the Java host for one more frame; any thread.
+    // Asks the Java host for one more frame; any thread. Wallpaper mode wins over
+    // external mode; without either the GL surface is asked.
     void requestRender();
     // How often a frame was asked for since the process started.
     uint64_t getRenderRequestCount() const { return mRenderRequests.load(std::memory_order_relaxed); }
@@ -221,8 +250,12 @@ private:
     std::vector<VXAnimation*> mPendingRemovals;
     // The removal batch sorted, for the one-pass take-out.
     std::vector<VXAnimation*> mRetiredSorted;
-    // Owned; lives as long as the manager.
+    // Owned; lives as long as the manager, handled through the hooks it was made with.
     TestBedDelegator* mTestBed = nullptr;
+    const DemoSceneHooks* mTestBedHooks = nullptr;
+    std::atomic<const DemoSceneHooks*> mDemoSceneHooks{nullptr};
+    std::atomic<void (*)()> mFrameRequestHooks[REQUEST_TARGET_COUNT] = {};
+    std::atomic<void (*)()> mUpdateHook{nullptr};
     std::atomic<bool> mTestBedEnabled{false};
     int mWidth = 0;
     int mHeight = 0;

@@ -5,8 +5,11 @@
 
 #include <cstring>
 
+#include "Bindings/VXAnimationCallbacks.h"
 #include "Deformation/VXDeformationPolys.h"
 #include "Slide/VXRenderPartManager.h"
+#include "Surface/VXSurfaceRequests.h"
+#include "TestBed/TestBedDelegator.h"
 
 std::atomic<JNIEnv*> gEnv(nullptr);
 std::atomic<JavaVM*> g_VM(nullptr);
@@ -48,6 +51,25 @@ JNIEnv* currentEnv() {
         return nullptr;
     }
     return env;
+}
+
+// The exported frame request of each kind of surface, and where the frame
+// manager keeps it.
+struct FrameRequest {
+    VXRenderPartManager::FrameRequestTarget target;
+    void (*request)();
+};
+
+FrameRequest frameRequestOf(VXSurfaceFrontEnd::SurfaceKind kind) {
+    switch (kind) {
+        case VXSurfaceFrontEnd::EXTERNAL_SURFACE:
+            return {VXRenderPartManager::REQUEST_EXTERNAL_SURFACE, requestRenderGLExternalSurface};
+        case VXSurfaceFrontEnd::WALLPAPER:
+            return {VXRenderPartManager::REQUEST_WALLPAPER, requestRenderGLWallpaper};
+        case VXSurfaceFrontEnd::GL_SURFACE:
+            break;
+    }
+    return {VXRenderPartManager::REQUEST_GL_SURFACE, requestRenderGLSurface};
 }
 
 }  // namespace
@@ -110,6 +132,14 @@ void VXSurfaceFrontEnd::initSurface(JNIEnv* env, jint demo) {
     // Render draws the deformation meshes only once they are registered.
     VXDeformationPolys::registerAll();
     VXRenderPartManager* manager = VXRenderPartManager::getInstance();
+    // What the layers below reach up to: this kind's frame request (the modes set
+    // below choose among the kinds), the update report, the animation reports
+    // and the demo scenes.
+    const FrameRequest request = frameRequestOf(mKind);
+    manager->setFrameRequestHook(request.target, request.request);
+    manager->setUpdateHook(nativeUpdate);
+    installAnimationCallbacks();
+    installTestBed();
     manager->create();
     manager->setWallpaperMode(mKind == WALLPAPER);
     manager->setExternalMode(mKind == EXTERNAL_SURFACE);

@@ -36,10 +36,12 @@ public:
     // missing class or method is logged and cleared; requests then do nothing.
     void initRequestRender(JNIEnv* env);
 
-    // GL thread, the whole init native: initRequestRender, the frame manager's
-    // create, its wallpaper and external switches set for this kind of surface,
-    // and the demo scene on for any demo value but 0. The last init decides
-    // which front-end receives the frame requests.
+    // GL thread, the whole init native: initRequestRender, the hooks through
+    // which the frame manager and the animations reach this layer and the demo
+    // scenes (this kind's frame request, nativeUpdate, the animation callbacks,
+    // the demo maker), the frame manager's create, its wallpaper and external
+    // switches set for this kind of surface, and the demo scene on for any demo
+    // value but 0. The last init decides which front-end receives the frame requests.
     void initSurface(JNIEnv* env, jint demo);
 
     // Any thread: one call of the static method, attaching the thread when the VM

@@ -4,6 +4,7 @@
 
 #include "Slide/VXBaseSlide.h"
 #include "Slide/VXBeamedSlide.h"
+#include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlide.h"
 #include "TestBed/TestBedForAnimation.h"
 
@@ -12,6 +13,21 @@ namespace VorlexaAnimation {
 namespace {
 
 const char* const kTag = "VorlexaAnimation";
+
+// The frame manager makes the animation demo, type 0.
+TestBedDelegator* createAnimationTestBed(int width, int height) { return createTestBed(0, width, height); }
+
+void resizeTestBed(TestBedDelegator* scene, int width, int height, int third) { scene->resize(width, height, third); }
+
+VXSlide* rootOfTestBed(const TestBedDelegator* scene) { return scene->getRootSlide(); }
+
+void dumpTestBed(TestBedDelegator* scene) { scene->traversalBeamedTree(); }
+
+void deleteTestBed(TestBedDelegator* scene) { delete scene; }
+
+const VXRenderPartManager::DemoSceneHooks kDemoSceneHooks = {
+    createAnimationTestBed, resizeTestBed, rootOfTestBed, dumpTestBed, deleteTestBed,
+};
 
 }  // namespace
 
@@ -54,6 +70,8 @@ void TestBedDelegator::traversalSubSlide(VXBaseSlide* slide, int level, int inde
         traversalSubSlide(child, level + 1, childIndex++);
     }
 }
+
+void installTestBed() { VXRenderPartManager::getInstance()->setDemoSceneHooks(&kDemoSceneHooks); }
 
 TestBedDelegator* createTestBed(int type, int width, int height) {
     if (type == 0) return new TestBedForAnimation(width, height);

@@ -62,6 +62,10 @@ private:
 // Type 0 makes the animation demo of that size; any other type gives null.
 TestBedDelegator* createTestBed(int type, int width, int height);
 
+// Hands the frame manager the demo scenes, which it makes at its first resize
+// with the demo switch on (the scenes sit above it). A surface init calls it.
+void installTestBed();
+
 }  // namespace VorlexaAnimation
 
 #endif

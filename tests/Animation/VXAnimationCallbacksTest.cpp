@@ -132,8 +132,12 @@ protected:
         g_VM = nullptr;
         gFake = nullptr;
     }
-    // As a surface init leaves it: the environment known, the VM not yet.
-    void initSurface() { gEnv = &gFakeEnv; }
+    // As a surface init leaves it: the environment known, the VM not yet, and
+    // the proxies reporting through the callbacks.
+    void initSurface() {
+        gEnv = &gFakeEnv;
+        VorlexaAnimation::installAnimationCallbacks();
+    }
 
     FakeJava fake;
 };
@@ -286,4 +290,39 @@ TEST_F(AnimationCallbacks, AnimationWithoutAnIdReportsZero) {
     animation.endAnimation(now);
     EXPECT_EQ((std::vector<std::string>{"onVXAnimationStart", "onVXAnimationEnd"}), fake.methods);
     EXPECT_EQ((std::vector<jint>{0, 0}), fake.calledIds);
+}
+
+// A C++ host receives the reports by installing its own callbacks, as the
+// surface init installs the Java ones; before any install a proxy reports nothing.
+TEST(AnimationListenerProxy, ReportsThroughTheInstalledCallbacksOfItsKindOnly) {
+    static std::vector<std::string> calls;
+    calls.clear();
+    VorlexaAnimation::VXBasicAnimation animation;
+    animation.setID(7);
+    VorlexaAnimation::VXAnimationListenerProxy explicitProxy(0);
+    VorlexaAnimation::VXAnimationListenerProxy implicitProxy(1);
+    VorlexaAnimation::VXAnimationListenerProxy silentProxy(5);
+    explicitProxy.onAnimationStart(&animation);
+    implicitProxy.onAnimationEnd(&animation);
+    EXPECT_TRUE(calls.empty()) << "nothing installed";
+
+    static const VorlexaAnimation::VXAnimationListenerProxy::Reports kReports = {
+        {[](int id) { calls.push_back("start " + std::to_string(id)); },
+         [](int id) { calls.push_back("repeat " + std::to_string(id)); },
+         [](int id) { calls.push_back("end " + std::to_string(id)); }},
+        {[](int id) { calls.push_back("implicit start " + std::to_string(id)); },
+         [](int id) { calls.push_back("implicit repeat " + std::to_string(id)); },
+         [](int id) { calls.push_back("implicit end " + std::to_string(id)); }},
+    };
+    VorlexaAnimation::VXAnimationListenerProxy::setReports(&kReports);
+    for (VorlexaAnimation::VXAnimationListenerProxy* proxy : {&explicitProxy, &implicitProxy, &silentProxy}) {
+        proxy->onAnimationStart(&animation);
+        proxy->onAnimationRepeat(&animation);
+        proxy->onAnimationEnd(&animation);
+        proxy->onAnimationEnd(nullptr);
+    }
+    EXPECT_EQ((std::vector<std::string>{"start 7", "repeat 7", "end 7", "implicit start 7", "implicit repeat 7",
+                                        "implicit end 7"}),
+              calls);
+    VorlexaAnimation::VXAnimationListenerProxy::setReports(nullptr);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "Deformation/VXDeformControl.h"
 #include "Deformation/VXDrumPoly.h"
 #include "Deformation/VXExplodePoly.h"
 #include "Deformation/VXPagePoly.h"
@@ -246,6 +247,8 @@ TEST(PolyMesh, MirroredPageLiesOnTheOtherSideOfItsPivot) {
 }
 
 TEST(PolyMesh, ControlVectorComesFromTheRenderStateOrElseTheTouchPosition) {
+    // As the renderer's initialize does.
+    VXDeformControl::setTouchPositionSource(VXRenderer::getTouchPosition);
     VXRenderer::setTouchPosition(VXVector2(0.3f, 0.7f));
     for (const MeshKind& k : allKinds()) {
         SCOPED_TRACE(k.name);

@@ -13,6 +13,9 @@ namespace {
 
 VXSlide* fakeSlide(uintptr_t address) { return reinterpret_cast<VXSlide*>(address); }
 
+// Frame requests taken, by target.
+int gRequests[VXRenderPartManager::REQUEST_TARGET_COUNT];
+
 }  // namespace
 
 TEST(RenderPartManager, CreatedOnceWithItsReleaseLines) {
@@ -111,4 +114,44 @@ TEST(RenderPartManager, NullAnimationsAreIgnored) {
     // Nothing running: no force-end line.
     manager->forceEndAllAnimation();
     EXPECT_FALSE(log.contains(ANDROID_LOG_ERROR, "animations were ended by force"));
+}
+
+// The surface front-ends sit above the frame manager: each installs the call
+// that asks its host for a frame, and the modes choose among them.
+TEST(RenderPartManager, FrameRequestsGoToTheHookOfTheModesKindWallpaperFirst) {
+    VXRenderPartManager* manager = VXRenderPartManager::getInstance();
+    manager->setWallpaperMode(true);
+    manager->requestRender();  // nothing installed yet: asks nobody
+    manager->setFrameRequestHook(VXRenderPartManager::REQUEST_GL_SURFACE,
+                                 [] { ++gRequests[VXRenderPartManager::REQUEST_GL_SURFACE]; });
+    manager->setFrameRequestHook(VXRenderPartManager::REQUEST_EXTERNAL_SURFACE,
+                                 [] { ++gRequests[VXRenderPartManager::REQUEST_EXTERNAL_SURFACE]; });
+    manager->setFrameRequestHook(VXRenderPartManager::REQUEST_WALLPAPER,
+                                 [] { ++gRequests[VXRenderPartManager::REQUEST_WALLPAPER]; });
+    manager->setFrameRequestHook(VXRenderPartManager::REQUEST_TARGET_COUNT, [] { ADD_FAILURE() << "no such target"; });
+    struct Row {
+        const char* proves;
+        bool wallpaper;
+        bool external;
+        VXRenderPartManager::FrameRequestTarget target;
+    };
+    const Row rows[] = {
+        {"no mode: the GL surface", false, false, VXRenderPartManager::REQUEST_GL_SURFACE},
+        {"external mode: the external surface", false, true, VXRenderPartManager::REQUEST_EXTERNAL_SURFACE},
+        {"wallpaper mode: the wallpaper", true, false, VXRenderPartManager::REQUEST_WALLPAPER},
+        {"both modes: the wallpaper wins", true, true, VXRenderPartManager::REQUEST_WALLPAPER},
+    };
+    for (const Row& row : rows) {
+        for (int& count : gRequests) count = 0;
+        const uint64_t before = manager->getRenderRequestCount();
+        manager->setWallpaperMode(row.wallpaper);
+        manager->setExternalMode(row.external);
+        manager->requestRender();
+        for (int target = 0; target < VXRenderPartManager::REQUEST_TARGET_COUNT; ++target) {
+            EXPECT_EQ(target == row.target ? 1 : 0, gRequests[target]) << row.proves << ", target " << target;
+        }
+        EXPECT_EQ(before + 1, manager->getRenderRequestCount()) << row.proves;
+    }
+    manager->setWallpaperMode(false);
+    manager->setExternalMode(false);
 }

@@ -312,6 +312,38 @@ TEST_F(FrameTest, AnImageMarksTheFrameHandledOnlyWithPixels) {
     destroyNow(root);
 }
 
+// The report goes up through the hook the surface init installs: once per frame
+// that consumed an image, and only while the update listener is on.
+TEST_F(FrameTest, AFrameThatConsumedAnImageCallsTheUpdateHookWhileTheListenerIsOn) {
+    static int updates = 0;
+    updates = 0;
+    manager()->setUpdateHook([] { ++updates; });
+    VXSlide* root = makeRoot(VXRect(0, 0, 64, 64));
+    PixelImage first, second;
+    struct Row {
+        const char* proves;
+        bool listener;
+        VXImage* image;
+        int updates;
+    };
+    const Row rows[] = {
+        {"an image with the listener off: no report", false, &first.image, 0},
+        {"an image with the listener on: one report", true, &second.image, 1},
+        {"a frame without an image: no report", true, nullptr, 0},
+    };
+    for (const Row& row : rows) {
+        updates = 0;
+        manager()->enableUpdateListener(row.listener);
+        if (row.image != nullptr) root->setImage(row.image);
+        commitAndDraw();
+        EXPECT_EQ(row.updates, updates) << row.proves;
+    }
+    manager()->enableUpdateListener(false);
+    root->setImage(nullptr);
+    commitAndDraw();
+    destroyNow(root);
+}
+
 TEST_F(FrameTest, AnImageGivenToADrawnSlideReachesItsRenderStateAndPatchInTheNextFrame) {
     // Each row follows the one before on the same drawn slide, in a batch that changes nothing else.
     VXImage wide;

@@ -79,6 +79,8 @@ protected:
     DemoScene() : FrameTest(720, 1280) {}
 
     void SetUp() override {
+        // As the surface init does: the demo scenes installed, the switch on.
+        installTestBed();
         manager()->testBedEnable(true);
         FrameTest::SetUp();
     }
