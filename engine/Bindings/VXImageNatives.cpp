@@ -1,6 +1,8 @@
 // Natives of com.vlx.android.vorlexaanimation.basetype.VXImage (static natives):
 // the bitmap descriptions that slides, sprite animations and particle textures
 // borrow. They run on application threads and touch only the image.
+#include "com_vlx_android_vorlexaanimation_basetype_VXImage.h"
+
 #include <android/log.h>
 #include <jni.h>
 

@@ -3,6 +3,8 @@
 // render node are the GL thread's; they are read behind VXFrameStateGuard, so
 // the answer is that of the last completed frame. The frame rate and the
 // animation switch are atomic values.
+#include "com_vlx_android_vorlexaanimation_slide_VXSlideManager.h"
+
 #include <jni.h>
 
 #include "Bindings/VXFrameStateGuard.h"

@@ -2,6 +2,8 @@
 // slide object API. Each one turns Java values into the engine's records and
 // makes one call on the Java-facing slide, which records the change and posts
 // the message that takes it to the drawn slide. They run on application threads.
+#include "com_vlx_android_vorlexaanimation_slide_VXSlide.h"
+
 #include <android/log.h>
 #include <jni.h>
 
