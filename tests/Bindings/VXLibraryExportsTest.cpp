@@ -184,7 +184,8 @@ std::set<std::string> declaredNatives(const std::string& headerDir) {
     std::set<std::string> natives;
     DIR* dir = opendir(headerDir.c_str());
     if (dir == nullptr) return natives;
-    while (const dirent* entry = readdir(dir)) {
+    // readdir64: a 32-bit readdir fails with EOVERFLOW on the build machine's 64-bit inode numbers.
+    while (const dirent64* entry = readdir64(dir)) {
         const std::string file = entry->d_name;
         if (file.size() < 3 || file.compare(file.size() - 2, 2, ".h") != 0) continue;
         if (file.find("_testhost_") != std::string::npos) continue;
