@@ -65,6 +65,15 @@ VXSpriteAnimation* VXSpriteAnimation::create(PlayType playType) {
     return new (std::nothrow) VXSpriteAnimation(playType);
 }
 
+VXSpriteAnimation* VXSpriteAnimation::create(PlayType playType, VXImage* image, int frameWidth, int frameHeight) {
+    VXSpriteAnimation* animation = create(playType);
+    if (animation != nullptr) {
+        animation->setImage(image);
+        animation->setFrameInfo(frameWidth, frameHeight);
+    }
+    return animation;
+}
+
 void VXSpriteAnimation::setImage(VXImage* image) {
     std::lock_guard<std::mutex> guard(liveSprites().mutex());
     mImage = image;

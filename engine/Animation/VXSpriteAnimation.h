@@ -22,6 +22,8 @@ public:
 
     // Null when memory runs out.
     static VXSpriteAnimation* create(PlayType playType);
+    // The same, with its sheet (not owned) and the pixels of one cell.
+    static VXSpriteAnimation* create(PlayType playType, VXImage* image, int frameWidth, int frameHeight);
 
     void update(unsigned int& now) override;
     void calculateAndApply(const float& fraction) override;

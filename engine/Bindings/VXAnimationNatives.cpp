@@ -1,5 +1,7 @@
 // Natives of com.vlx.android.vorlexaanimation.animation.VXAnimation (static
 // natives): settings every animation class shares, deletion, and listener proxies.
+#include "com_vlx_android_vorlexaanimation_animation_VXAnimation.h"
+
 #include <android/log.h>
 #include <jni.h>
 

@@ -1,4 +1,6 @@
 // Natives of com.vlx.android.vorlexaanimation.animation.VXAnimationSet (static natives).
+#include "com_vlx_android_vorlexaanimation_animation_VXAnimationSet.h"
+
 #include <android/log.h>
 #include <jni.h>
 

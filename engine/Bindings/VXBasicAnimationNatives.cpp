@@ -1,4 +1,6 @@
 // Natives of com.vlx.android.vorlexaanimation.animation.VXBasicAnimation (static natives).
+#include "com_vlx_android_vorlexaanimation_animation_VXBasicAnimation.h"
+
 #include <jni.h>
 
 #include "Animation/VXBasicAnimation.h"

@@ -3,13 +3,9 @@
 #include <android/bitmap.h>
 #include <android/log.h>
 
-#include <mutex>
 #include <new>
-#include <unordered_map>
 
 #include "BaseType/VXImage.h"
-#include "Slide/VXMessage.h"
-#include "Slide/VXMessageHandler.h"
 
 namespace VorlexaAnimation {
 
@@ -30,28 +26,6 @@ VXImageFormat formatOf(int32_t bitmapFormat) {
             break;
     }
     return VX_IMAGE_FORMAT_NONE;
-}
-
-struct OwnedImages {
-    std::mutex mutex;  // natives of several application threads
-    std::unordered_map<VXSlide*, VXImage*> bySlide;
-};
-
-OwnedImages& ownedImages() {
-    // Never destroyed, as the engine's singletons.
-    static OwnedImages* const images = new OwnedImages();
-    return *images;
-}
-
-// The slide's own image, taken out of the table.
-VXImage* takeOwned(VXSlide* slide) {
-    OwnedImages& owned = ownedImages();
-    std::lock_guard<std::mutex> guard(owned.mutex);
-    auto found = owned.bySlide.find(slide);
-    if (found == owned.bySlide.end()) return nullptr;
-    VXImage* image = found->second;
-    owned.bySlide.erase(found);
-    return image;
 }
 
 }  // namespace
@@ -85,34 +59,5 @@ bool VXBitmapImages::fill(JNIEnv* env, jobject bitmap, VXImage* image) {
     AndroidBitmap_unlockPixels(env, bitmap);
     return pixels != nullptr;
 }
-
-void VXBitmapImages::freeOnGLThread(VXImage* image) {
-    if (image == nullptr) return;
-    VXMessage message(nullptr, SM_FREE_IMAGE, VXMessage::fromPointer(image));
-    VXMessageHandler::getInstance()->sendMessage(message);
-}
-
-void VXBitmapImages::replaceOwned(VXSlide* slide, VXImage* image) {
-    VXImage* previous = nullptr;
-    {
-        OwnedImages& owned = ownedImages();
-        std::lock_guard<std::mutex> guard(owned.mutex);
-        auto found = owned.bySlide.find(slide);
-        if (found != owned.bySlide.end()) {
-            previous = found->second;
-            if (image != nullptr) {
-                found->second = image;
-            } else {
-                owned.bySlide.erase(found);
-            }
-        } else if (image != nullptr) {
-            owned.bySlide.emplace(slide, image);
-        }
-    }
-    // Posted after the slide's new image, so the slide lets go of it first.
-    freeOnGLThread(previous);
-}
-
-void VXBitmapImages::releaseOwned(VXSlide* slide) { freeOnGLThread(takeOwned(slide)); }
 
 }  // namespace VorlexaAnimation

@@ -1,4 +1,6 @@
 // Natives of com.vlx.android.vorlexaanimation.debug.VXFTrace (static natives).
+#include "com_vlx_android_vorlexaanimation_debug_VXFTrace.h"
+
 #include <jni.h>
 
 #include "BaseType/VXFTrace.h"

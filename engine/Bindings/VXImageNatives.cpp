@@ -1,6 +1,8 @@
 // Natives of com.vlx.android.vorlexaanimation.basetype.VXImage (static natives):
 // the bitmap descriptions that slides, sprite animations and particle textures
 // borrow. They run on application threads and touch only the image.
+#include "com_vlx_android_vorlexaanimation_basetype_VXImage.h"
+
 #include <android/log.h>
 #include <jni.h>
 
@@ -9,6 +11,7 @@
 #include "BaseType/VXImage.h"
 #include "Bindings/VXBitmapImages.h"
 #include "Bindings/VXHandleTable.h"
+#include "Slide/VXSlide.h"
 
 using namespace VorlexaAnimation;
 
@@ -54,8 +57,8 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_na
         __android_log_print(ANDROID_LOG_ERROR, kTag, "VXImage_nativeDeleteVXImage : imageHandle is null. error!!");
         return;
     }
-    VXHandleTable::getInstance()->discard<VXImage, &VXBitmapImages::freeOnGLThread>(handle, VXHandleTable::IMAGE,
-                                                                                    "VXImage_nativeDeleteVXImage");
+    VXHandleTable::getInstance()->discard<VXImage, &VXSlide::destroyImage>(handle, VXHandleTable::IMAGE,
+                                                                           "VXImage_nativeDeleteVXImage");
 }
 
 // The image stays alive while Java holds its lock, even when another thread

@@ -1,4 +1,6 @@
 // Natives of com.vlx.android.vorlexaanimation.animation.VXKeyFrameAnimation (static natives).
+#include "com_vlx_android_vorlexaanimation_animation_VXKeyFrameAnimation.h"
+
 #include <jni.h>
 
 #include "Animation/VXKeyFrameAnimation.h"

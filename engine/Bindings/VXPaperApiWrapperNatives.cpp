@@ -2,6 +2,8 @@
 // (static natives), the page-physics test wrapper. They may come from any
 // thread: the simulator reads its flags atomically and defers the stop to the
 // GL thread.
+#include "com_vlx_android_vorlexaanimation_testcase_physicspaper_paperapi_PaperApiWrapper.h"
+
 #include <jni.h>
 
 #include "Deformation/VXPaperSimulator.h"

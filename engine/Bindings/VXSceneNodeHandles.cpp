@@ -32,8 +32,13 @@ void retire(int32_t id) {
 
 }  // namespace
 
-int32_t VXSceneNodeHandles::addSlideModel(VXSceneNode* node) {
-    return VXHandleTable::getInstance()->add(node, VXHandleTable::SCENE_NODE);
+bool VXSceneNodeHandles::SlideModel::admit(VXSceneNode* model) {
+    mId = VXHandleTable::getInstance()->add(model, VXHandleTable::SCENE_NODE);
+    return mId != VXHandleTable::FAILED_HANDLE;
+}
+
+void VXSceneNodeHandles::SlideModel::shown(VXSlide* slide, VXSceneNode* model) {
+    setSlideModel(slide, model != nullptr ? mId : VXHandleTable::NO_HANDLE);
 }
 
 void VXSceneNodeHandles::setSlideModel(VXSlide* slide, int32_t id) {

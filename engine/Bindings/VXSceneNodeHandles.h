@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
+#include "Bindings/VXHandleTable.h"
+#include "Slide/VXSlide.h"
+
 namespace VorlexaAnimation {
 
 class VXSceneNode;
-class VXSlide;
 
 // The handles of the scene nodes Java is given. Every node is entered in the
 // handle table as VXSceneNode*.
@@ -17,19 +19,32 @@ class VXSlide;
 // process and keeps one id however often it is asked for.
 class VXSceneNodeHandles {
 public:
-    // A new id for a model about to be given to a slide; -1 when the table is full.
-    static int32_t addSlideModel(VXSceneNode* node);
-    // The slide now shows the model of that id (0: none); the id of the model it
-    // showed before is retired. Under "RenderPartMainLock", together with the
-    // change of the slide's scene, so that the ids follow the scenes exactly.
-    static void setSlideModel(VXSlide* slide, int32_t id);
+    // The ids of one change of a slide's 3D scene (VXSlide::load3DModel or
+    // remove3DModel): the model about to be shown gets a new id, and the id of
+    // the one shown before is retired with the change of the scene, under
+    // "RenderPartMainLock", so that the ids follow the scenes exactly.
+    class SlideModel final : public VXSlide::ModelListener {
+    public:
+        // False when the table is full.
+        bool admit(VXSceneNode* model) override;
+        void shown(VXSlide* slide, VXSceneNode* model) override;
+        // The id of the admitted model; -1 when none was admitted.
+        int32_t id() const { return mId; }
+
+    private:
+        int32_t mId = VXHandleTable::FAILED_HANDLE;
+    };
+
     // The slide is destroyed: the id of its model is retired.
-    static void releaseSlideModel(VXSlide* slide) { setSlideModel(slide, 0); }
+    static void releaseSlideModel(VXSlide* slide) { setSlideModel(slide, VXHandleTable::NO_HANDLE); }
     // The one id of a cached model handed out itself; -1 when the table is full.
     static int32_t addSharedModel(VXSceneNode* root);
 
 private:
     VXSceneNodeHandles() = delete;
+    // The slide now shows the model of that id (0: none); the id of the model it
+    // showed before is retired.
+    static void setSlideModel(VXSlide* slide, int32_t id);
 };
 
 }  // namespace VorlexaAnimation

@@ -1,4 +1,6 @@
 // Natives of com.vlx.android.vorlexaanimation.scene.VXSceneNode (static natives).
+#include "com_vlx_android_vorlexaanimation_scene_VXSceneNode.h"
+
 #include <android/log.h>
 #include <jni.h>
 

@@ -1,38 +1,23 @@
 // Natives of com.vlx.android.vorlexaanimation.slide.VXSlideManager (static
 // natives): engine-wide state for Java. The animation lists and a slide's
-// render node are the GL thread's; they are read behind VXFrameStateGuard, so
-// the answer is that of the last completed frame. The frame rate and the
-// animation switch are atomic values.
+// render node are the GL thread's; the engine reads them behind
+// VXFrameStateGuard, so the answer is that of the last completed frame. The
+// frame rate and the animation switch are atomic values.
+#include "com_vlx_android_vorlexaanimation_slide_VXSlideManager.h"
+
 #include <jni.h>
 
-#include "Bindings/VXFrameStateGuard.h"
 #include "Bindings/VXHandleTable.h"
-#include "Render/VXRenderPatch.h"
-#include "Slide/VXBeamedSlide.h"
-#include "Slide/VXProjectionSlide.h"
 #include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlide.h"
 
 using namespace VorlexaAnimation;
 
-namespace {
-
-// -1 when any link from the slide to its render patch is missing.
-int pageStatusOf(const VXSlide* slide) {
-    const VXBeamedSlide* beamed = slide->getBeamedSlide();
-    const VXProjectionSlide* node = beamed != nullptr ? beamed->getProjectionSlide() : nullptr;
-    const VXRenderPatch* patch = node != nullptr ? node->getRenderPatch() : nullptr;
-    return patch != nullptr ? patch->getPageStatus() : -1;
-}
-
-}  // namespace
-
 extern "C" {
 
 JNIEXPORT jboolean JNICALL
 Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeIsAnimatingVXSlideManager(JNIEnv*, jclass) {
-    VXFrameStateGuard guard;
-    return VXRenderPartManager::getInstance()->isAnimating() ? JNI_TRUE : JNI_FALSE;
+    return VXRenderPartManager::getInstance()->isAnimatingAsLastDrawn() ? JNI_TRUE : JNI_FALSE;
 }
 
 // Only 1 switches the global animation flag on.
@@ -54,12 +39,11 @@ JNIEXPORT jfloat JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlideMana
 JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlideManager_nativeCheckPageStatus(JNIEnv*, jclass,
                                                                                                      jint handle) {
     if (handle == VXHandleTable::NO_HANDLE) return -1;
-    // Held before the frame's guard is taken, so that it is let go of after it.
+    // Let go of after the call, outside the frame's guard that the call takes:
+    // the last hold to go may destroy the slide.
     VXHandleTable::Ref<VXSlide> slide =
         VXHandleTable::getInstance()->hold<VXSlide>(handle, VXHandleTable::SLIDE, "nativeCheckPageStatus");
-    if (slide == nullptr) return -1;
-    VXFrameStateGuard guard;
-    return pageStatusOf(slide.get());
+    return slide != nullptr ? slide->getPageStatus() : -1;
 }
 
 }  // extern "C"

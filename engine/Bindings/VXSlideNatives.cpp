@@ -2,35 +2,21 @@
 // slide object API. Each one turns Java values into the engine's records and
 // makes one call on the Java-facing slide, which records the change and posts
 // the message that takes it to the drawn slide. They run on application threads.
+#include "com_vlx_android_vorlexaanimation_slide_VXSlide.h"
+
 #include <android/log.h>
 #include <jni.h>
 
-#include <new>
-
-#include "Animation/VXAnimation.h"
 #include "Animation/VXAnimationListenerProxy.h"
-#include "BaseType/VXColor.h"
-#include "BaseType/VXImage.h"
-#include "BaseType/VXMutex.h"
-#include "BaseType/VXPoint.h"
-#include "BaseType/VXRect.h"
 #include "Bindings/VXAnimationHandles.h"
 #include "Bindings/VXBitmapImages.h"
-#include "Bindings/VXFrameStateGuard.h"
 #include "Bindings/VXHandleTable.h"
 #include "Bindings/VXJniArray.h"
 #include "Bindings/VXJniString.h"
 #include "Bindings/VXSceneNodeHandles.h"
-#include "Mathematics/VXVector3.h"
-#include "Mathematics/VXVector4.h"
-#include "Model/VX3DScene.h"
-#include "Model/VXModelManager.h"
-#include "Model/VXModelNode.h"
 #include "Particle/VXParticleEffectArrays.h"
 #include "Particle/VXParticleEffectManager.h"
-#include "Slide/VXBaseSlide.h"
 #include "Slide/VXBeamedSlide.h"
-#include "Slide/VXProjectionSlide.h"
 #include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlide.h"
 
@@ -65,13 +51,12 @@ bool findOptionalImage(jint handle, const char* caller, ImageRef& image) {
 }
 
 // Destroyed once no native uses the slide any more: the slide-free message goes
-// after every message those natives posted, and the slide's own image and model
-// handle go with it. It leaves the model tree first, so that no native that
-// walks the tree can reach it after its deletion.
+// after every message those natives posted, and the slide's model handle goes
+// with it. It leaves the model tree first, so that no native that walks the
+// tree can reach it after its deletion.
 void disposeSlide(VXSlide* slide) {
     slide->leaveModelTree();
     VXSlide::destroySlide(slide);
-    VXBitmapImages::releaseOwned(slide);
     VXSceneNodeHandles::releaseSlideModel(slide);
 }
 
@@ -83,12 +68,33 @@ bool inRange(jint value, int last, const char* caller) {
     return false;
 }
 
-// The render node of the slide's drawn copy; null, logged, when there is none.
-VXProjectionSlide* renderNodeOf(VXSlide* slide, const char* caller) {
-    VXBeamedSlide* beamed = slide->getBeamedSlide();
-    VXProjectionSlide* node = beamed != nullptr ? beamed->getProjectionSlide() : nullptr;
-    if (node == nullptr) __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : the slide has no render node !!!", caller);
-    return node;
+// The effect the packed arrays describe (see VXParticleEffectArrays), built
+// with the arrays checked whole; null, logged, when they are refused. Every
+// array is released before it returns.
+VXParticleEffect* particleEffectOf(JNIEnv* env, jint n, jobjectArray names, jintArray ints, jfloatArray floats,
+                                   jintArray keyCounts, jfloatArray keys, const char* caller) {
+    // Bounded before any name is read.
+    if (!VXParticleEffectArrays::checkEmitterCount(n)) return nullptr;
+    // Whole arrays: the effect's own check compares every length with what n needs.
+    VXJniStringArray textureNames(env, names, n, caller);
+    VXJniIntArray intValues(env, ints, 0, caller);
+    VXJniFloatArray floatValues(env, floats, 0, caller);
+    VXJniIntArray counts(env, keyCounts, 0, caller);
+    VXJniFloatArray keyValues(env, keys, 0, caller);
+    if (!intValues.isValid() || !floatValues.isValid() || !counts.isValid() || !keyValues.isValid()) return nullptr;
+    VXParticleEffectArrays arrays;
+    arrays.emitterCount = n;
+    arrays.names = textureNames.data();
+    arrays.nameCount = textureNames.count();
+    arrays.ints = intValues.data();
+    arrays.intCount = static_cast<size_t>(intValues.length());
+    arrays.floats = floatValues.data();
+    arrays.floatCount = static_cast<size_t>(floatValues.length());
+    arrays.keyCounts = counts.data();
+    arrays.keyCountCount = static_cast<size_t>(counts.length());
+    arrays.keys = keyValues.data();
+    arrays.keyFloatCount = static_cast<size_t>(keyValues.length());
+    return arrays.build();
 }
 
 }  // namespace
@@ -110,27 +116,18 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
     if (!inRange(slideType, VXBeamedSlide::VX_SLIDE_NEAREST, caller)) return VXHandleTable::FAILED_HANDLE;
     SlideRef parent;
     if (!findOptionalSlide(parentHandle, caller, parent)) return VXHandleTable::FAILED_HANDLE;
-    VXSlide* slide = new (std::nothrow) VXSlide(slideType);
-    if (slide == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Error creating VXSlide");
-        return VXHandleTable::FAILED_HANDLE;
-    }
-    VXImage* image = VXBitmapImages::create(env, bitmap);
-    if (!slide->initialize(nullptr, VXRect(x, y, width, height), bgColor, image)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Error VXSlide INITIALIZE");
-        delete slide;
-        delete image;
-        return VXHandleTable::FAILED_HANDLE;
-    }
+    VXSlide* slide =
+        VXSlide::create(slideType, VXRect(x, y, width, height), bgColor, VXBitmapImages::create(env, bitmap));
+    if (slide == nullptr) return VXHandleTable::FAILED_HANDLE;
     // Held: another thread may destroy the new handle before this native returns.
     SlideRef made = VXHandleTable::getInstance()->addHeld(slide, VXHandleTable::SLIDE);
     if (made == nullptr) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "Error creating VXSlide");
+        // Known to no one else: deleted with its image at once.
         delete slide;
-        delete image;
         return VXHandleTable::FAILED_HANDLE;
     }
-    VXBitmapImages::replaceOwned(slide, image);
+    // Joined only once it has its handle, so that a refused handle leaves no message naming it.
     if (parent != nullptr) parent->addModelSlide(slide);
     return made.id();
 }
@@ -220,10 +217,7 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 JNIEXPORT jboolean JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeIsSlideAnimating(JNIEnv*, jclass,
                                                                                                     jint handle) {
     SlideRef slide = findSlide(handle, "nativeIsSlideAnimating");
-    if (slide == nullptr) return JNI_FALSE;
-    // The drawn slide's animation is the GL thread's: the answer of the last completed frame.
-    VXFrameStateGuard guard;
-    return slide->isAnimating() ? JNI_TRUE : JNI_FALSE;
+    return slide != nullptr && slide->isAnimatingAsLastDrawn() ? JNI_TRUE : JNI_FALSE;
 }
 
 // Initial values: an implicit animation of the property starts from here.
@@ -526,11 +520,9 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBitmapVXSlide(JNIEnv* env, jclass,
                                                                                                 jint handle,
                                                                                                 jobject bitmap) {
-    SlideRef slide = findSlide(handle, "nativeSetBitmapVXSlide");
-    if (slide == nullptr) return;
-    VXImage* image = VXBitmapImages::create(env, bitmap);
-    slide->setImage(image);
-    VXBitmapImages::replaceOwned(slide.get(), image);
+    if (SlideRef slide = findSlide(handle, "nativeSetBitmapVXSlide")) {
+        slide->setOwnImage(VXBitmapImages::create(env, bitmap));
+    }
 }
 
 // Java's image is borrowed; image 0 clears the slide's image.
@@ -542,7 +534,6 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
     ImageRef image;
     if (slide == nullptr || !findOptionalImage(imageHandle, "nativeSetImageVXSlide", image)) return;
     slide->setImage(image.get());
-    VXBitmapImages::replaceOwned(slide.get(), nullptr);
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetBackFaceImageVXSlide(
@@ -628,66 +619,30 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
     slide->setImplicitAnimationListenerInfo(proxy.get(), static_cast<unsigned int>(id));
 }
 
-// 3D models and particles. A render node is the GL thread's: it is changed
-// under "RenderPartMainLock" (which no Java callback inside a frame may ask
-// for), after everything that can be made without it was made.
+// 3D models and particles.
 
 JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeLoad3dModelFileVXSlide(
     JNIEnv* env, jclass, jint handle, jstring assetPath) {
     const char* const caller = "nativeLoad3dModelFileVXSlide";
     SlideRef slide = findSlide(handle, caller);
     if (slide == nullptr) return VXHandleTable::FAILED_HANDLE;
-    VXProjectionSlide* node = renderNodeOf(slide.get(), caller);
-    if (node == nullptr) return VXHandleTable::FAILED_HANDLE;
-    VXModelNode* model = nullptr;
-    {
-        VXJniString path(env, assetPath);
-        if (path.c_str() == nullptr) {
-            __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : asset path is NULL !!!", caller);
-            return VXHandleTable::FAILED_HANDLE;
-        }
-        __android_log_print(ANDROID_LOG_INFO, kTag, "nativeSlide: loadModelFileFromAssetManager(%s)", path.c_str());
-        model = VXModelManager::getInstance()->loadModelFileFromAssetManager(path.c_str(), true);
-    }
-    if (model == nullptr) return VXHandleTable::FAILED_HANDLE;
-    VX3DScene* scene = new (std::nothrow) VX3DScene(0.0f, 0.0f);
-    const jint modelHandle =
-        scene != nullptr ? VXSceneNodeHandles::addSlideModel(model) : VXHandleTable::FAILED_HANDLE;
-    if (modelHandle == VXHandleTable::FAILED_HANDLE) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : no room for the scene !!!", caller);
-        delete scene;
-        delete model;
+    VXJniString path(env, assetPath);
+    if (path.c_str() == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : asset path is NULL !!!", caller);
         return VXHandleTable::FAILED_HANDLE;
     }
-    VXMutex::VXAutolock lock(VXRenderPartManager::getInstance()->getMainLock(), caller);
-    const VXRect region = slide->getBeamedSlide()->getRegion();
-    scene->setSize(region.size.width, region.size.height);
-    // The scene attached before goes, with its model and the model's handle.
-    node->set3DScene(scene);
-    scene->setParent(slide.get());
-    scene->addSceneNode(model);
-    VXSceneNodeHandles::setSlideModel(slide.get(), modelHandle);
-    return modelHandle;
+    __android_log_print(ANDROID_LOG_INFO, kTag, "nativeSlide: loadModelFileFromAssetManager(%s)", path.c_str());
+    VXSceneNodeHandles::SlideModel ids;
+    return slide->load3DModel(path.c_str(), &ids) != nullptr ? ids.id() : VXHandleTable::FAILED_HANDLE;
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeRemoveSceneNodeVXSlide(JNIEnv*,
                                                                                                       jclass,
                                                                                                       jint handle) {
-    const char* const caller = "nativeRemoveSceneNodeVXSlide";
-    SlideRef slide = findSlide(handle, caller);
-    if (slide == nullptr) return;
-    VXProjectionSlide* node = renderNodeOf(slide.get(), caller);
-    if (node == nullptr) return;
-    bool removed = false;
-    {
-        VXMutex::VXAutolock lock(VXRenderPartManager::getInstance()->getMainLock(), caller);
-        if (node->has3DScene()) {
-            node->set3DScene(nullptr);
-            VXSceneNodeHandles::setSlideModel(slide.get(), VXHandleTable::NO_HANDLE);
-            removed = true;
-        }
+    if (SlideRef slide = findSlide(handle, "nativeRemoveSceneNodeVXSlide")) {
+        VXSceneNodeHandles::SlideModel ids;
+        slide->remove3DModel(&ids);
     }
-    if (!removed) __android_log_print(ANDROID_LOG_ERROR, kTag, "not exist scene node");
 }
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeSetModelPositionVXSlide(
@@ -713,55 +668,20 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 // A name registered before keeps its texture. Image 0 is refused by the manager.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeAddParticleTextureVXSlide(
     JNIEnv* env, jclass, jstring name, jint imageHandle) {
-    const char* const caller = "nativeAddParticleTextureVXSlide";
     ImageRef image;
-    if (!findOptionalImage(imageHandle, caller, image)) return;
+    if (!findOptionalImage(imageHandle, "nativeAddParticleTextureVXSlide", image)) return;
     VXJniString textureName(env, name);
-    VXParticleEffectManager* particles = VXParticleEffectManager::getInstance();
-    if (particles->isExistTexture(textureName.c_str())) return;
-    __android_log_print(ANDROID_LOG_INFO, kTag, "nativeSlide: nativeAddParticleTexture - texture file name(%s)",
-                        textureName.c_str() != nullptr ? textureName.c_str() : "(null)");
-    particles->addTexture(textureName.c_str(), image.get());
+    VXParticleEffectManager::getInstance()->addTextureOnce(textureName.c_str(), image.get());
 }
 
-// The effect is built, and the packed arrays checked whole, before the render
-// node is locked; a refused input leaves the slide as it was.
+// A refused input leaves the slide as it was.
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeCreateParticleEffectVXSlide(
     JNIEnv* env, jclass, jint handle, jint n, jobjectArray names, jintArray ints, jfloatArray floats,
     jintArray keyCounts, jfloatArray keys) {
     const char* const caller = "nativeCreateParticleEffectVXSlide";
-    SlideRef slide = findSlide(handle, caller);
-    if (slide == nullptr) return;
-    VXProjectionSlide* node = renderNodeOf(slide.get(), caller);
-    if (node == nullptr) return;
-    // Bounded before any name is read.
-    if (!VXParticleEffectArrays::checkEmitterCount(n)) return;
-    VXParticleEffect* effect = nullptr;
-    {
-        // Whole arrays: the effect's own check compares every length with what n needs.
-        VXJniStringArray textureNames(env, names, n, caller);
-        VXJniIntArray intValues(env, ints, 0, caller);
-        VXJniFloatArray floatValues(env, floats, 0, caller);
-        VXJniIntArray counts(env, keyCounts, 0, caller);
-        VXJniFloatArray keyValues(env, keys, 0, caller);
-        if (!intValues.isValid() || !floatValues.isValid() || !counts.isValid() || !keyValues.isValid()) return;
-        VXParticleEffectArrays arrays;
-        arrays.emitterCount = n;
-        arrays.names = textureNames.data();
-        arrays.nameCount = textureNames.count();
-        arrays.ints = intValues.data();
-        arrays.intCount = static_cast<size_t>(intValues.length());
-        arrays.floats = floatValues.data();
-        arrays.floatCount = static_cast<size_t>(floatValues.length());
-        arrays.keyCounts = counts.data();
-        arrays.keyCountCount = static_cast<size_t>(counts.length());
-        arrays.keys = keyValues.data();
-        arrays.keyFloatCount = static_cast<size_t>(keyValues.length());
-        effect = arrays.build();
+    if (SlideRef slide = findSlide(handle, caller)) {
+        slide->addParticleEffect(particleEffectOf(env, n, names, ints, floats, keyCounts, keys, caller));
     }
-    if (effect == nullptr) return;
-    VXMutex::VXAutolock lock(VXRenderPartManager::getInstance()->getMainLock(), caller);
-    node->addParticleEffect(effect);
 }
 
 }  // extern "C"

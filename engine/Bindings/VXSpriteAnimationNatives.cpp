@@ -1,9 +1,10 @@
 // Natives of com.vlx.android.vorlexaanimation.animation.VXSpriteAnimation (static natives).
+#include "com_vlx_android_vorlexaanimation_animation_VXSpriteAnimation.h"
+
 #include <android/log.h>
 #include <jni.h>
 
 #include "Animation/VXSpriteAnimation.h"
-#include "BaseType/VXImage.h"
 #include "Bindings/VXAnimationHandles.h"
 #include "Bindings/VXHandleTable.h"
 
@@ -27,13 +28,11 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXSpriteA
     VXHandleTable::Ref<VXImage> image =
         VXHandleTable::getInstance()->hold<VXImage>(imageHandle, VXHandleTable::IMAGE, "nativeCreateVXSpriteAnimation");
     if (image == nullptr) return VXHandleTable::NO_HANDLE;
-    VXSpriteAnimation* animation = VXSpriteAnimation::create(mode == 1 ? VXSpriteAnimation::PLAY_INTERVAL
-                                                                       : VXSpriteAnimation::PLAY_ALL_FRAMES);
-    if (animation != nullptr) {
-        animation->setImage(image.get());
-        animation->setFrameInfo(frameWidth, frameHeight);
-    }
-    const jint handle = VXAnimationHandles::add(animation, "Can't create VXSpriteAnimation instance !!!");
+    const VXSpriteAnimation::PlayType playType =
+        mode == 1 ? VXSpriteAnimation::PLAY_INTERVAL : VXSpriteAnimation::PLAY_ALL_FRAMES;
+    const jint handle =
+        VXAnimationHandles::add(VXSpriteAnimation::create(playType, image.get(), frameWidth, frameHeight),
+                                "Can't create VXSpriteAnimation instance !!!");
     return handle == VXHandleTable::FAILED_HANDLE ? VXHandleTable::NO_HANDLE : handle;
 }
 

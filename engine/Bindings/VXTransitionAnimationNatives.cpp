@@ -1,6 +1,8 @@
 // Natives of com.vlx.android.vorlexaanimation.animation.VXTransitionAnimation
 // (static natives). Java owns the transition until it hands it to a slide as an
 // explicit animation, which the slide clones.
+#include "com_vlx_android_vorlexaanimation_animation_VXTransitionAnimation.h"
+
 #include <jni.h>
 
 #include "BaseType/VXSize.h"

@@ -37,6 +37,14 @@ bool VXParticleEffectManager::addTexture(const char* name, VXImage* image) {
     return true;
 }
 
+bool VXParticleEffectManager::addTextureOnce(const char* name, VXImage* image) {
+    if (isExistTexture(name)) return false;
+    __android_log_print(ANDROID_LOG_INFO, "VorlexaAnimation",
+                        "nativeSlide: nativeAddParticleTexture - texture file name(%s)",
+                        name != nullptr ? name : "(null)");
+    return addTexture(name, image);
+}
+
 std::vector<std::string> VXParticleEffectManager::getTextureNames() const {
     VXMutex::VXAutolock lock(mLock, "VXParticleEffectManager::getTextureNames");
     return mTextureNames;

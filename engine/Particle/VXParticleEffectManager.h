@@ -30,6 +30,9 @@ public:
     // registered is kept as it was (false); a null name or image is refused
     // (false, logged).
     bool addTexture(const char* name, VXImage* image);
+    // Java's request: a name not registered yet is logged (INFO) and added as
+    // addTexture adds it; a registered one is kept as it was, silently.
+    bool addTextureOnce(const char* name, VXImage* image);
     // The registered names, in registration order.
     std::vector<std::string> getTextureNames() const;
 

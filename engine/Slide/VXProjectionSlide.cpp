@@ -236,6 +236,8 @@ void VXProjectionSlide::setBackFaceTexture(VXTexture* texture) { mTextureContain
 
 void VXProjectionSlide::setCaptureTexture(VXCaptureData* capture) { mTextureContainer->setCaptureTexture(capture); }
 
+int VXProjectionSlide::getPageStatus() const { return mRenderPatch != nullptr ? mRenderPatch->getPageStatus() : -1; }
+
 void VXProjectionSlide::set3DScene(VX3DScene* scene) {
     if (scene == m3DScene) return;
     delete m3DScene;

@@ -54,6 +54,8 @@ public:
     const VXSlideOutfit* getOutfit() const { return &mOutfit; }
     VXSlideTextureContainer* getTextureContainer() const { return mTextureContainer; }
     VXRenderPatch* getRenderPatch() const { return mRenderPatch; }
+    // The render patch's page status; -1 while there is no patch.
+    int getPageStatus() const;
     void setRenderPatch(VXRenderPatch* patch) { mRenderPatch = patch; }
     VXBeamedSlide* getLink() const { return mLink; }
     int getSlideType() const { return mSlideType; }

@@ -13,6 +13,7 @@
 #include "Render/VXDebugRenderer.h"
 #include "Render/VXRenderer.h"
 #include "Slide/VXBeamedSlide.h"
+#include "Slide/VXFrameStateGuard.h"
 #include "Slide/VXMessageHandler.h"
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXSlide.h"
@@ -85,6 +86,11 @@ void VXRenderPartManager::onAnimationRepeat(VXAnimation*) {}
 void VXRenderPartManager::onAnimationStart(VXAnimation*) {}
 
 void VXRenderPartManager::addTestImage(VXImage* image) { mTestImages.push_back(image); }
+
+bool VXRenderPartManager::isAnimatingAsLastDrawn() const {
+    VXFrameStateGuard guard;
+    return isAnimating();
+}
 
 VXImage* VXRenderPartManager::getImage(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= mTestImages.size()) return nullptr;

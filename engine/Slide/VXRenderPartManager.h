@@ -86,6 +86,8 @@ public:
     // True while an animation runs or waits to be admitted. GL-thread state: other
     // threads ask under the main lock.
     bool isAnimating() const { return !mAnimations.empty() || !mPendingAdditions.empty(); }
+    // Any thread: isAnimating as the last completed frame left it (see VXFrameStateGuard).
+    bool isAnimatingAsLastDrawn() const;
     // The manager owns the test images.
     void addTestImage(VXImage* image);
     int getImageCount() const { return static_cast<int>(mTestImages.size()); }

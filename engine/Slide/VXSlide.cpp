@@ -14,8 +14,13 @@
 #include "BaseType/VXInstanceRegistry.h"
 #include "BaseType/VXMutex.h"
 #include "Mathematics/VXQuaternion.h"
+#include "Model/VX3DScene.h"
+#include "Model/VXModelManager.h"
+#include "Model/VXModelNode.h"
+#include "Particle/VXParticleEffect.h"
 #include "Render/VXSlideCapture.h"
 #include "Slide/VXBeamedSlide.h"
+#include "Slide/VXFrameStateGuard.h"
 #include "Slide/VXMessageHandler.h"
 #include "Slide/VXProjectionSlide.h"
 #include "Slide/VXRenderPartManager.h"
@@ -132,6 +137,9 @@ VXSlide::~VXSlide() {
     delete mSlideLock;
     delete mBeamedSlide;
     delete mInitHolder;
+    // Still here only when the slide is deleted without destroySlide, before
+    // any frame drew it (a slide whose handle could not be made).
+    delete mOwnImage;
 }
 
 void VXSlide::addChangePropery(PropertyChangeType) {}
@@ -161,9 +169,41 @@ bool VXSlide::initialize(VXSlide* parent, const VXRect& region, const VXColor& b
     return initialized;
 }
 
+VXSlide* VXSlide::create(int slideType, const VXRect& region, const VXColor& bgColor, VXImage* ownImage) {
+    VXSlide* slide = new (std::nothrow) VXSlide(slideType);
+    if (slide == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "Error creating VXSlide");
+        delete ownImage;
+        return nullptr;
+    }
+    if (!slide->initialize(nullptr, region, bgColor, ownImage)) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "Error VXSlide INITIALIZE");
+        delete slide;
+        delete ownImage;
+        return nullptr;
+    }
+    // No other thread knows the slide yet.
+    slide->mOwnImage = ownImage;
+    return slide;
+}
+
 void VXSlide::destroySlide(VXSlide* slide) {
     if (slide == nullptr) return;
+    VXImage* own = nullptr;
+    {
+        VXMutex::VXAutolock lock(slide->mSlideLock, "VXSlide::destroySlide");
+        own = slide->mOwnImage;
+        slide->mOwnImage = nullptr;
+    }
     VXMessage message(nullptr, SM_FREE_SLIDE, VXMessage::fromPointer(slide));
+    VXMessageHandler::getInstance()->sendMessage(message);
+    // Posted after the slide's deletion, which lets go of it first.
+    destroyImage(own);
+}
+
+void VXSlide::destroyImage(VXImage* image) {
+    if (image == nullptr) return;
+    VXMessage message(nullptr, SM_FREE_IMAGE, VXMessage::fromPointer(image));
     VXMessageHandler::getInstance()->sendMessage(message);
 }
 
@@ -183,6 +223,17 @@ void VXSlide::dropImage(const VXImage* image) {
 int VXSlide::getSlideType() const { return mBeamedSlide != nullptr ? mBeamedSlide->getSlideType() : -1; }
 
 bool VXSlide::isAnimating() const { return mBeamedSlide != nullptr && mBeamedSlide->isAnimating(); }
+
+bool VXSlide::isAnimatingAsLastDrawn() const {
+    VXFrameStateGuard guard;
+    return isAnimating();
+}
+
+int VXSlide::getPageStatus() const {
+    VXFrameStateGuard guard;
+    const VXProjectionSlide* node = mBeamedSlide != nullptr ? mBeamedSlide->getProjectionSlide() : nullptr;
+    return node != nullptr ? node->getPageStatus() : -1;
+}
 
 VXRect VXSlide::getModelRegion() const {
     VXMutex::VXAutolock lock(mSlideLock, "VXSlide::getModelRegion");
@@ -242,7 +293,23 @@ void VXSlide::setHoldScale(bool holdScale) { writeAndPost(mHoldScale, holdScale,
 void VXSlide::setCapture(bool capture) { writeAndPost(mCapture, capture, SM_SET_CAPTURE); }
 void VXSlide::setClipSubSlide(bool clip) { writeAndPost(mClipSubSlide, clip, SM_SET_CLIP_SUBSLIDE); }
 void VXSlide::setLightType(const int& type) { writeAndPost(mLightType, type, SM_SET_LIGHT_TYPE); }
-void VXSlide::setImage(VXImage* image) { writeAndPost(mImage, image, SM_SET_IMAGE); }
+void VXSlide::setImage(VXImage* image) { replaceImage(image, false); }
+void VXSlide::setOwnImage(VXImage* image) { replaceImage(image, true); }
+
+void VXSlide::replaceImage(VXImage* image, bool own) {
+    VXImage* previous = nullptr;
+    {
+        VXMutex::VXAutolock lock(mSlideLock, "VXSlide::setImage");
+        mImage = image;
+        previous = mOwnImage;
+        // Shown again, the slide's own image stays its own.
+        mOwnImage = own || image == previous ? image : nullptr;
+        if (previous == image) previous = nullptr;
+    }
+    post(SM_SET_IMAGE);
+    // Posted after the slide's new image, so the slide lets go of it first.
+    destroyImage(previous);
+}
 void VXSlide::setBackFaceImage(VXImage* image) { writeAndPost(mBackFaceImage, image, SM_SET_BACKFACE_IMAGE); }
 void VXSlide::setBackFaceImageFlip(bool flip) {
     writeAndPost(mBackFaceImageFlip, flip, SM_SET_BACKFACE_IMAGE_FLIP);
@@ -804,6 +871,68 @@ void VXSlide::runSlideAnimation() {
         VXAnimationListener::rename(mListener, mListenerHeld, nullptr);
     }
     if (!mBeamedSlide->addAnimation(set)) delete set;
+}
+
+// 3D models and particles.
+
+VXProjectionSlide* VXSlide::renderNode(const char* caller) const {
+    VXProjectionSlide* node = mBeamedSlide != nullptr ? mBeamedSlide->getProjectionSlide() : nullptr;
+    if (node == nullptr) __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : the slide has no render node !!!", caller);
+    return node;
+}
+
+VXSceneNode* VXSlide::load3DModel(const char* assetPath, ModelListener* listener) {
+    VXProjectionSlide* node = renderNode("VXSlide::load3DModel");
+    if (node == nullptr) return nullptr;
+    if (assetPath == nullptr) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::load3DModel : asset path is NULL !!!");
+        return nullptr;
+    }
+    VXModelNode* model = VXModelManager::getInstance()->loadModelFileFromAssetManager(assetPath, true);
+    if (model == nullptr) return nullptr;
+    VX3DScene* scene = new (std::nothrow) VX3DScene(0.0f, 0.0f);
+    if (scene == nullptr || (listener != nullptr && !listener->admit(model))) {
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::load3DModel : no room for the scene !!!");
+        delete scene;
+        delete model;
+        return nullptr;
+    }
+    VXMutex::VXAutolock lock(VXRenderPartManager::getInstance()->getMainLock(), "VXSlide::load3DModel");
+    const VXRect region = mBeamedSlide->getRegion();
+    scene->setSize(region.size.width, region.size.height);
+    // The scene attached before goes, with its model.
+    node->set3DScene(scene);
+    scene->setParent(this);
+    scene->addSceneNode(model);
+    if (listener != nullptr) listener->shown(this, model);
+    return model;
+}
+
+bool VXSlide::remove3DModel(ModelListener* listener) {
+    VXProjectionSlide* node = renderNode("VXSlide::remove3DModel");
+    if (node == nullptr) return false;
+    bool removed = false;
+    {
+        VXMutex::VXAutolock lock(VXRenderPartManager::getInstance()->getMainLock(), "VXSlide::remove3DModel");
+        if (node->has3DScene()) {
+            node->set3DScene(nullptr);
+            if (listener != nullptr) listener->shown(this, nullptr);
+            removed = true;
+        }
+    }
+    if (!removed) __android_log_print(ANDROID_LOG_ERROR, kTag, "not exist scene node");
+    return removed;
+}
+
+void VXSlide::addParticleEffect(VXParticleEffect* effect) {
+    if (effect == nullptr) return;
+    VXProjectionSlide* node = renderNode("VXSlide::addParticleEffect");
+    if (node == nullptr) {
+        delete effect;
+        return;
+    }
+    VXMutex::VXAutolock lock(VXRenderPartManager::getInstance()->getMainLock(), "VXSlide::addParticleEffect");
+    node->addParticleEffect(effect);
 }
 
 // Debug dump.

@@ -15,6 +15,9 @@ class VXBasicAnimation;
 class VXBeamedSlide;
 class VXImage;
 class VXMutex;
+class VXParticleEffect;
+class VXProjectionSlide;
+class VXSceneNode;
 class VXSlideForInitProperty;
 struct VXMessage;
 
@@ -75,8 +78,13 @@ public:
     void setCapture(bool capture) override;
     void setClipSubSlide(bool clip);
     void setLightType(const int& type);
-    // Images are not owned; null clears.
+    // Not owned; null clears. An image of the slide's own (setOwnImage) is
+    // freed after the message that replaces it (destroyImage).
     void setImage(VXImage* image);
+    // As setImage, and the image becomes the slide's own: it is freed when the
+    // slide is given another image or destroyed. A transition's copy of the old
+    // look that still shows it keeps it until the transition is deleted.
+    void setOwnImage(VXImage* image);
     void setBackFaceImage(VXImage* image);
     void setBackFaceImageFlip(bool flip);
     void setBackFaceImageClear(bool clear);
@@ -86,8 +94,20 @@ public:
     // through the add message, as addModelSlide does.
     virtual bool initialize(VXSlide* parent, const VXRect& region, const VXColor& bgColor, VXImage* image);
 
-    // Any thread: the slide is deleted on the GL thread after the other messages of its batch.
+    // Any thread: a new slide of the type (VXBeamedSlide::SlideType), initialized
+    // without a parent, with ownImage (null for none) as its own image (see
+    // setOwnImage). Null after "Error creating VXSlide" or "Error VXSlide
+    // INITIALIZE" when it cannot be made; the image is deleted then.
+    static VXSlide* create(int slideType, const VXRect& region, const VXColor& bgColor, VXImage* ownImage);
+
+    // Any thread: the slide is deleted on the GL thread after the other messages
+    // of its batch, and its own image after it.
     static void destroySlide(VXSlide* slide);
+
+    // Any thread: the image is deleted on the GL thread by the image-free
+    // message, after every message posted before it (see forgetImage). Null is
+    // ignored.
+    static void destroyImage(VXImage* image);
 
     // GL thread, when the image is freed (the image-free message): no slide
     // points at it from then on. A model that holds it, front or back face,
@@ -103,6 +123,11 @@ public:
     bool getBackFaceImageFlip() const { return mBackFaceImageFlip; }
     bool getBackFaceImageClear() const { return mBackFaceImageClear; }
     bool isAnimating() const;
+    // Any thread: isAnimating, and the page status of the render patch (-1 while
+    // there is none), as the last completed frame left them (an application
+    // thread waits for a frame in progress to end; see VXFrameStateGuard).
+    bool isAnimatingAsLastDrawn() const;
+    int getPageStatus() const;
     // The model's region, read under "SlideLock".
     VXRect getModelRegion() const;
 
@@ -232,6 +257,34 @@ public:
     VXAnimation* getExplicitClone() const { return mExplicitClone; }
     bool isExplicitPending() const { return mExplicitPending; }
 
+    // Told of the models a slide shows as its 3D scene changes (the natives keep
+    // a Java id for each).
+    class ModelListener {
+    public:
+        // Before "RenderPartMainLock" is taken: the model is about to be shown;
+        // false refuses it, and the slide stays as it was.
+        virtual bool admit(VXSceneNode* model) = 0;
+        // Under "RenderPartMainLock", with the change: the slide shows model from
+        // now on (null: none); the one it showed before went with its scene.
+        virtual void shown(VXSlide* slide, VXSceneNode* model) = 0;
+
+    protected:
+        ~ModelListener() = default;
+    };
+    // 3D models and particles. The render node is the GL thread's: it changes
+    // under "RenderPartMainLock", after everything that can be made without the
+    // lock was made. Any thread, but never inside a frame, which holds the lock.
+    //
+    // The slide's own copy of a model of the assets, in a new 3D scene of the
+    // drawn slide's size that replaces the scene shown before (deleted with its
+    // model). Null, with the slide as it was, when it cannot be loaded or shown.
+    VXSceneNode* load3DModel(const char* assetPath, ModelListener* listener = nullptr);
+    // The 3D scene goes with its model; false after "not exist scene node" when
+    // there is none.
+    bool remove3DModel(ModelListener* listener = nullptr);
+    // The render node owns the effect from now on. Null is ignored.
+    void addParticleEffect(VXParticleEffect* effect);
+
     void displaySlideTrees();
     void printSubSlides(int level);
 
@@ -260,6 +313,10 @@ private:
     void deleteRetiredClones();
     // forgetImage for this slide.
     void dropImage(const VXImage* image);
+    // setImage and setOwnImage.
+    void replaceImage(VXImage* image, bool own);
+    // The render node of the drawn copy; null, logged, when there is none.
+    VXProjectionSlide* renderNode(const char* caller) const;
     // The model's value of the property with this change tag goes to the beamed slide.
     void copyToBeamed(int property);
 
@@ -273,6 +330,8 @@ private:
     bool mListenerHeld = false;  // see VXAnimationListener::rename
     unsigned int mListenerID = 0;
     VXImage* mImage = nullptr;
+    // The image the slide frees (setOwnImage); under "SlideLock".
+    VXImage* mOwnImage = nullptr;
     VXImage* mBackFaceImage = nullptr;
     bool mBackFaceImageFlip = true;
     bool mBackFaceImageClear = false;

@@ -1,6 +1,8 @@
 // Natives of com.vlx.android.vorlexaanimation.glexternalsurface.VXGLExternalSurface
 // (static natives) and the frame requests to it: a renderer into a surface the
 // host supplies. It has no translucency, update-listener or first-load natives.
+#include "com_vlx_android_vorlexaanimation_glexternalsurface_VXGLExternalSurface.h"
+
 #include <jni.h>
 
 #include "Slide/VXMessageHandler.h"

@@ -1,6 +1,8 @@
 // Natives of com.vlx.android.vorlexaanimation.glsurface.VXGLSurface (static
 // natives), the frame requests to it, and nativeUpdate. Init, resize and
 // render come from the host's GL thread.
+#include "com_vlx_android_vorlexaanimation_glsurface_VXGLSurface.h"
+
 #include <jni.h>
 
 #include "Render/VXTextureManager.h"

@@ -1,6 +1,8 @@
 // Natives of com.vlx.android.vorlexaanimation.glwallpaperservice.VXWallpaperNative
 // (static natives) and the frame requests to VXGLWallpaperService: a live
 // wallpaper. It has no update-listener or first-load natives.
+#include "com_vlx_android_vorlexaanimation_glwallpaperservice_VXWallpaperNative.h"
+
 #include <jni.h>
 
 #include "Slide/VXMessageHandler.h"

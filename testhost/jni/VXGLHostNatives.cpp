@@ -19,6 +19,7 @@
 #include "VXGLContext.h"
 #include "VXLogCapture.h"
 #include "VXUtf8.h"
+#include "com_vlx_android_vorlexaanimation_testhost_GLHost.h"
 
 using VorlexaTest::GLContext;
 

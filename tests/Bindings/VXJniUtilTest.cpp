@@ -9,8 +9,7 @@
 #include "BaseType/VXFTrace.h"
 #include "BaseType/VXTraceRoot.h"
 #include "Bindings/VXJniUtil.h"
-
-extern "C" void Java_com_vlx_android_vorlexaanimation_debug_VXFTrace_nativeMark(JNIEnv* env, jclass, jstring text);
+#include "com_vlx_android_vorlexaanimation_debug_VXFTrace.h"
 
 namespace {
 

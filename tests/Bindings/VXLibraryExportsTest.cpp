@@ -1,9 +1,12 @@
 // The library's dynamic symbol table, as `nm -D` reads it: the Java natives are
 // bound by their exported names alone, so every one must be there exactly as
 // written, and nothing else may be.
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -175,6 +178,32 @@ const char* const kPlainFunctions[] = {
     "nativeImplicitOnAnimationEnd",
 };
 
+// The natives the JNI headers generated from the Java host classes declare,
+// but for the test host's own class, whose natives live in its own library.
+std::set<std::string> declaredNatives(const std::string& headerDir) {
+    std::set<std::string> natives;
+    DIR* dir = opendir(headerDir.c_str());
+    if (dir == nullptr) return natives;
+    // readdir64: a 32-bit readdir fails with EOVERFLOW on the build machine's 64-bit inode numbers.
+    while (const dirent64* entry = readdir64(dir)) {
+        const std::string file = entry->d_name;
+        if (file.size() < 3 || file.compare(file.size() - 2, 2, ".h") != 0) continue;
+        if (file.find("_testhost_") != std::string::npos) continue;
+        std::ifstream header(headerDir + "/" + file);
+        std::string line;
+        while (std::getline(header, line)) {
+            const size_t start = line.find("JNICALL Java_");
+            if (start == std::string::npos) continue;
+            const size_t name = start + std::strlen("JNICALL ");
+            const size_t end = line.find_first_not_of(
+                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", name);
+            natives.insert(line.substr(name, end == std::string::npos ? std::string::npos : end - name));
+        }
+    }
+    closedir(dir);
+    return natives;
+}
+
 // The defined dynamic symbols of the library, or an empty set when nm could not run.
 std::set<std::string> definedDynamicSymbols(const std::string& library) {
     std::set<std::string> symbols;
@@ -207,4 +236,15 @@ TEST(LibraryExports, EveryNativeAndCallbackIsExportedUnderItsExactName) {
         EXPECT_EQ(1u, expected.count(name)) << "exported but not part of the interface: " << name;
     }
     EXPECT_EQ(sizeof kNatives / sizeof kNatives[0], 148u);
+}
+
+// Java binds a native by name when it is first called: one that Java declares
+// and the library does not define fails only then, in the app.
+TEST(LibraryExports, EveryNativeTheJavaClassesDeclareIsExported) {
+    const std::set<std::string> declared = declaredNatives(VX_JNI_HEADER_DIR);
+    ASSERT_FALSE(declared.empty()) << "no JNI header under " << VX_JNI_HEADER_DIR;
+    EXPECT_EQ(std::set<std::string>(std::begin(kNatives), std::end(kNatives)), declared);
+    const std::set<std::string> symbols = definedDynamicSymbols(std::string(VX_LIBRARY_DIR) + "/libVorlexaAnimation.so");
+    ASSERT_FALSE(symbols.empty()) << "nm -D read nothing from the library";
+    for (const std::string& name : declared) EXPECT_EQ(1u, symbols.count(name)) << "declared, not exported: " << name;
 }

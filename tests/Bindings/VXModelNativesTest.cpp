@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Model/VX3DScene.h"
 #include "Model/VXModelManager.h"
@@ -162,4 +164,49 @@ TEST_F(ModelNatives, ASharedModelIsTheCachedOneWithOneHandle) {
     removeScene(slide);
     EXPECT_NE(nullptr, modelOf(shared));
     destroy(slide);
+}
+
+// What the native does for Java a C++ host does through the slide itself; the
+// listener learns of each model before it is shown, may refuse it, and is told
+// of every change of the scene.
+TEST_F(ModelNatives, TheSlideItselfLoadsAndRemovesModelsForAnyHost) {
+    struct Listener : VXSlide::ModelListener {
+        bool admit(VXSceneNode* model) override {
+            admitted.push_back(model);
+            return accept;
+        }
+        void shown(VXSlide* slide, VXSceneNode* model) override { changes.emplace_back(slide, model); }
+        bool accept = false;
+        std::vector<VXSceneNode*> admitted;
+        std::vector<std::pair<VXSlide*, VXSceneNode*>> changes;
+    };
+    const jint handle = newSlide();
+    VXSlide* slide = slideOf(handle);
+    VXSceneNode* first = slide->load3DModel("models/empty.vxm");
+    ASSERT_NE(nullptr, first) << "no listener needed";
+    VX3DScene* firstScene = sceneOf(handle);
+
+    Listener listener;
+    EXPECT_EQ(nullptr, slide->load3DModel("models/empty.vxm", &listener));
+    EXPECT_EQ(1u, listener.admitted.size());
+    EXPECT_TRUE(listener.changes.empty());
+    EXPECT_EQ(firstScene, sceneOf(handle)) << "a refused model leaves the slide as it was";
+    EXPECT_EQ(first, sceneOf(handle)->getRootSceneNode()->getChildren()[0]);
+
+    listener.accept = true;
+    VXSceneNode* model = slide->load3DModel("models/empty.vxm", &listener);
+    ASSERT_NE(nullptr, model);
+    ASSERT_EQ(2u, listener.admitted.size());
+    EXPECT_EQ(model, listener.admitted[1]);
+    ASSERT_EQ(1u, sceneOf(handle)->getRootSceneNode()->getChildren().size());
+    EXPECT_EQ(model, sceneOf(handle)->getRootSceneNode()->getChildren()[0]);
+    EXPECT_EQ((std::vector<std::pair<VXSlide*, VXSceneNode*>>{{slide, model}}), listener.changes);
+
+    EXPECT_TRUE(slide->remove3DModel(&listener));
+    EXPECT_EQ(nullptr, sceneOf(handle));
+    EXPECT_EQ(slide, listener.changes.back().first);
+    EXPECT_EQ(nullptr, listener.changes.back().second);
+    EXPECT_FALSE(slide->remove3DModel(&listener));
+    EXPECT_EQ(2u, listener.changes.size()) << "no scene, no change";
+    destroy(handle);
 }

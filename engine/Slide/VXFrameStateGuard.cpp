@@ -1,4 +1,4 @@
-#include "Bindings/VXFrameStateGuard.h"
+#include "Slide/VXFrameStateGuard.h"
 
 #include "BaseType/VXMutex.h"
 #include "Slide/VXRenderPartManager.h"
