@@ -42,6 +42,8 @@ ALLOWED = [
      "the drawn copy reads its images back from its render node's textures"),
     ('Slide/VXSlide.cpp', 'Render/VXSlideCapture.h',
      "a slide's capture flag and tree edits start, stop and retake its render node's capture"),
+    ('Slide/VXSlide.cpp', 'Model/VX3DScene.h Model/VXModelManager.h Model/VXModelNode.h Particle/VXParticleEffect.h',
+     "a slide loads the 3D model and takes the particle effects that its render node shows"),
     # The frame loop.
     ('Slide/VXRenderPartManager.cpp', 'Render/VXRenderer.h Render/VXDebugRenderer.h Particle/VXParticleEffectManager.h',
      'the frame manager drives the renderer, the particle clock and the frame-rate overlay'),
