@@ -1,10 +1,10 @@
 #include "Slide/VXBaseSlide.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include <android/log.h>
 
+#include "BaseType/VXEraseFromList.h"
 #include "BaseType/VXMutex.h"
 #include "Slide/VXSlideProperties.h"
 
@@ -326,7 +326,7 @@ bool VXBaseSlide::insertSubSlide(int index, VXBaseSlide* child) {
 
 bool VXBaseSlide::removeSubSlide(VXBaseSlide* child) {
     VXMutex::VXAutolock lock(mLock, "VXBaseSlide::removeSubSlide");
-    if (child == nullptr || !eraseSubSlide(child)) {
+    if (child == nullptr || !eraseFromList(mSubSlides, child)) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "VXBaseSlide::removeSubSlide : Failed to remove slide!!!");
         return false;
     }
@@ -338,17 +338,9 @@ void VXBaseSlide::removeFromSuperSlide() {
     VXBaseSlide* parent = mParent;
     if (parent == nullptr) return;
     VXMutex::VXAutolock lock(parent->mLock, "VXBaseSlide::removeFromSuperSlide");
-    if (parent->eraseSubSlide(this)) mParent = nullptr;
+    if (eraseFromList(parent->mSubSlides, this)) mParent = nullptr;
 }
 
-// Searched from the end, where the erase costs nothing: removing the children
-// of a long list last first stays linear.
-bool VXBaseSlide::eraseSubSlide(VXBaseSlide* child) {
-    SlideList::reverse_iterator it = std::find(mSubSlides.rbegin(), mSubSlides.rend(), child);
-    if (it == mSubSlides.rend()) return false;
-    mSubSlides.erase(std::next(it).base());
-    return true;
-}
 
 int VXBaseSlide::getSlideIndex(VXBaseSlide* child) const {
     SlideList::const_iterator it = std::find(mSubSlides.begin(), mSubSlides.end(), child);

@@ -330,8 +330,6 @@ private:
     // A slide is in the child list of its parent and of no other slide, so
     // the list need not be searched: under this slide's lock.
     bool isListed(const VXBaseSlide* child) const { return child->mParent == this; }
-    // Takes child out of the list; false when it is not in it. Under the lock.
-    bool eraseSubSlide(VXBaseSlide* child);
 };
 
 }  // namespace VorlexaAnimation

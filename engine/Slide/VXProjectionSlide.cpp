@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include <android/log.h>
 
+#include "BaseType/VXEraseFromList.h"
 #include "BaseType/VXImage.h"
 #include "Model/VX3DScene.h"
 #include "Model/VXSceneNode.h"
@@ -159,14 +159,9 @@ bool VXProjectionSlide::insertSubSlide(int index, VXProjectionSlide* child) {
 }
 
 bool VXProjectionSlide::removeSubSlide(VXProjectionSlide* child) {
-    if (child == nullptr) return false;
-    // From the end, where the erase costs nothing: removing the children of a
-    // long list last first stays linear.
-    std::vector<VXProjectionSlide*>::reverse_iterator it = std::find(mSubSlides.rbegin(), mSubSlides.rend(), child);
-    if (it == mSubSlides.rend()) return false;
+    if (child == nullptr || !eraseFromList(mSubSlides, child)) return false;
     child->finalize();
     child->mParent = nullptr;
-    mSubSlides.erase(std::next(it).base());
     childrenChanged();
     return true;
 }
