@@ -85,7 +85,8 @@ bool VXProjectionSlide::initialize(VXProjectionSlide* parentNode, VXBeamedSlide*
     mSlideType = slideType;
     if (image != nullptr) setImage(image);
     if (parentNode != nullptr) parentNode->addSubSlide(this);
-    invalidate(true);
+    // Joining the parent resolved the node in full already, against the same slide and parent.
+    if (mParent == nullptr) invalidate(true);
     return true;
 }
 
