@@ -4,38 +4,24 @@
 // implicit opacity and position animation; they hang in groups under the root.
 #include <benchmark/benchmark.h>
 
-#include <sys/time.h>
-
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
-#include "BaseType/VXTime.h"
-#include "Slide/VXMessageHandler.h"
+#include "ManagerFrames.h"
 #include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlide.h"
 #include "VXAllocationCounter.h"
 #include "VXGLContext.h"
 
 using namespace VorlexaAnimation;
+using VorlexaBench::benchFrame;
+using VorlexaBench::releaseBenchClock;
+using VorlexaBench::startManagerRoot;
+using VorlexaBench::useBenchClock;
 
 namespace {
 
 const int kGroupSize = 100;
-
-std::atomic<int64_t> gNow{36000000};
-
-void benchClock(struct timeval* time) {
-    const int64_t ms = gNow.load(std::memory_order_relaxed);
-    time->tv_sec = static_cast<time_t>(ms / 1000);
-    time->tv_usec = static_cast<suseconds_t>((ms % 1000) * 1000);
-}
-
-void frame(VXRenderPartManager* manager) {
-    gNow.fetch_add(16, std::memory_order_relaxed);
-    VXMessageHandler::getInstance()->swapMessage();
-    manager->drawFrame(true);
-}
 
 void BM_FrameOfAnimatedSlides(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -44,15 +30,10 @@ void BM_FrameOfAnimatedSlides(benchmark::State& state) {
         state.SkipWithError("no GL context");
         return;
     }
-    VXTime::setClockSource(&benchClock);
+    useBenchClock();
     VXRenderPartManager* manager = VXRenderPartManager::getInstance();
-    manager->create();
-    VXSlide* root = new VXSlide(0);
-    root->initialize(nullptr, VXRect(0, 0, 16, 16), VXColor(0, 0, 0, 1), nullptr);
-    manager->setRootSlide(root);
-    manager->resize(16, 16, 0);
-    // Groups of a hundred: a node that gains or loses a child resolves its whole
-    // subtree again, so a flat tree of 10,000 would take minutes to build.
+    VXSlide* root = startManagerRoot(manager, 16, 16);
+    // Groups of a hundred under the root: a tree two levels deep.
     std::vector<VXSlide*> groups;
     std::vector<VXSlide*> slides;
     for (int i = 0; i < count; ++i) {
@@ -74,10 +55,10 @@ void BM_FrameOfAnimatedSlides(benchmark::State& state) {
     }
     // The batch is applied and the sets start; a few more frames grow every
     // list to its frame size.
-    for (int i = 0; i < 4; ++i) frame(manager);
+    for (int i = 0; i < 4; ++i) benchFrame(manager);
 
     const VorlexaTest::AllocationCounter counter;
-    for (auto _ : state) frame(manager);
+    for (auto _ : state) benchFrame(manager);
     const uint64_t allocations = counter.count();
 
     state.SetItemsProcessed(state.iterations() * count);
@@ -91,9 +72,9 @@ void BM_FrameOfAnimatedSlides(benchmark::State& state) {
     for (VXSlide* slide : slides) VXSlide::destroySlide(slide);
     for (VXSlide* group : groups) VXSlide::destroySlide(group);
     VXSlide::destroySlide(root);
-    frame(manager);
-    frame(manager);
-    VXTime::setClockSource(nullptr);
+    benchFrame(manager);
+    benchFrame(manager);
+    releaseBenchClock();
     if (!animating) {
         state.SkipWithError("not every slide was animating");
     } else if (allocations >= state.iterations() * static_cast<uint64_t>(count)) {

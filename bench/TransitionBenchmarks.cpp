@@ -4,35 +4,21 @@
 // curtain (135 pairs).
 #include <benchmark/benchmark.h>
 
-#include <sys/time.h>
-
-#include <atomic>
 #include <cstdint>
 
-#include "BaseType/VXTime.h"
-#include "Slide/VXMessageHandler.h"
+#include "ManagerFrames.h"
 #include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlide.h"
 #include "Transition/VXTransitionAnimation.h"
 #include "VXGLContext.h"
 
 using namespace VorlexaAnimation;
+using VorlexaBench::benchFrame;
+using VorlexaBench::releaseBenchClock;
+using VorlexaBench::startManagerRoot;
+using VorlexaBench::useBenchClock;
 
 namespace {
-
-std::atomic<int64_t> gTransitionNow{36000000};
-
-void transitionClock(struct timeval* time) {
-    const int64_t ms = gTransitionNow.load(std::memory_order_relaxed);
-    time->tv_sec = static_cast<time_t>(ms / 1000);
-    time->tv_usec = static_cast<suseconds_t>((ms % 1000) * 1000);
-}
-
-void frameAfter(VXRenderPartManager* manager, int64_t ms) {
-    gTransitionNow.fetch_add(ms, std::memory_order_relaxed);
-    VXMessageHandler::getInstance()->swapMessage();
-    manager->drawFrame(true);
-}
 
 // A root, a parent and the slide the transitions play on.
 struct Stage {
@@ -48,13 +34,10 @@ struct Stage {
     }
 
     explicit Stage(VXRenderPartManager* manager) {
-        manager->create();
-        root = make(nullptr, VXRect(0, 0, 64, 64), VXColor(0, 0, 0, 1));
-        manager->setRootSlide(root);
-        manager->resize(64, 64, 0);
+        root = startManagerRoot(manager, 64, 64);
         parent = make(root, VXRect(0, 0, 64, 64), VXColor(0, 0, 0, 0));
         slide = make(parent, VXRect(8, 8, 48, 40), VXColor(1, 0, 0, 1));
-        frameAfter(manager, 16);
+        benchFrame(manager);
     }
 
     void handOver(int type, unsigned int duration) {
@@ -67,7 +50,7 @@ struct Stage {
     void destroy(VXRenderPartManager* manager) {
         for (VXSlide* s : {slide, parent, root}) {
             VXSlide::destroySlide(s);
-            frameAfter(manager, 16);
+            benchFrame(manager);
         }
         manager->setRootSlide(nullptr);
     }
@@ -79,20 +62,20 @@ void BM_TransitionAttachFrame(benchmark::State& state) {
         state.SkipWithError("no GL context");
         return;
     }
-    VXTime::setClockSource(&transitionClock);
+    useBenchClock();
     VXRenderPartManager* manager = VXRenderPartManager::getInstance();
     Stage stage(manager);
     for (auto _ : state) {
         stage.handOver(static_cast<int>(state.range(0)), 100);
-        frameAfter(manager, 16);
+        benchFrame(manager);
         state.PauseTiming();
         // To its end, then the frame that deletes it with its cells.
-        for (int i = 0; i < 9; ++i) frameAfter(manager, 16);
-        frameAfter(manager, 16);
+        for (int i = 0; i < 9; ++i) benchFrame(manager);
+        benchFrame(manager);
         state.ResumeTiming();
     }
     stage.destroy(manager);
-    VXTime::setClockSource(nullptr);
+    releaseBenchClock();
 }
 BENCHMARK(BM_TransitionAttachFrame)->Arg(VXTransitionAnimation::TRANSITION_FLIP)
     ->Arg(VXTransitionAnimation::TRANSITION_CURTAIN)->Unit(benchmark::kMillisecond);
@@ -103,15 +86,15 @@ void BM_FrameWhileTransitionPlays(benchmark::State& state) {
         state.SkipWithError("no GL context");
         return;
     }
-    VXTime::setClockSource(&transitionClock);
+    useBenchClock();
     VXRenderPartManager* manager = VXRenderPartManager::getInstance();
     Stage stage(manager);
     // Eleven hours of 1 ms frames: no run reaches the end.
     stage.handOver(static_cast<int>(state.range(0)), 40000000u);
-    frameAfter(manager, 16);
-    for (auto _ : state) frameAfter(manager, 1);
+    benchFrame(manager);
+    for (auto _ : state) benchFrame(manager, 1);
     stage.destroy(manager);
-    VXTime::setClockSource(nullptr);
+    releaseBenchClock();
 }
 BENCHMARK(BM_FrameWhileTransitionPlays)->Arg(VXTransitionAnimation::TRANSITION_FLIP)
     ->Arg(VXTransitionAnimation::TRANSITION_CURTAIN)->Unit(benchmark::kMicrosecond);

@@ -23,8 +23,6 @@ unsigned int gBuildGeneration = 0;
 
 unsigned int nextBuildGeneration() { return ++gBuildGeneration; }
 
-bool isLayered(const VXProjectionSlide* node) { return node->isTopMost() || node->isBottom(); }
-
 }  // namespace
 
 VXRenderScene::VXRenderScene()
@@ -96,12 +94,15 @@ bool VXRenderScene::renderSpecifyTraversal(VXProjectionSlide* node) {
     return renderTraversal(node);
 }
 
+// Each node is asked what it keeps in its own first cache lines (hidden,
+// render target, root, transparent, layer, clip), once per frame; its
+// children's order is sorted again only when the node marks it stale.
 bool VXRenderScene::traverse(VXProjectionSlide* node, bool insideLayer) {
     if (node == nullptr) return false;
     if (node->isHidden()) return true;
     node->updateParticleEffect();
-    const bool renderTarget = node->isRenderTarget();
-    if (!node->isAbsoluteRoot() && !node->isTransparent()) {
+    bool renderTarget = node->isRenderTarget();
+    if (!node->isAbsoluteRoot() && !node->wasTransparentWhenResolved()) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         if (mStencilLevel > 0 && !renderTarget) {
             glEnable(GL_STENCIL_TEST);
@@ -113,37 +114,47 @@ bool VXRenderScene::traverse(VXProjectionSlide* node, bool insideLayer) {
         }
         buildRenderPatch(node);
     }
-    // A 3D scene is drawn only through its capture, every frame while the flag is on.
-    if (node->getLink() != nullptr && node->has3DScene()) {
+    // A 3D scene is drawn only through its capture, every frame while the flag
+    // is on. Stopping it takes the capture away at once, and the children are
+    // then drawn in this frame.
+    if (node->has3DScene() && node->getLink() != nullptr) {
         if (node->getLink()->getCapture()) {
             VXSlideCapture::getInstance()->start(node);
         } else if (renderTarget) {
             VXSlideCapture::getInstance()->stop(node);
         }
+        renderTarget = node->isRenderTarget();
     }
     // Its patch shows the children through the captured texture.
-    if (node->isRenderTarget()) return false;
+    if (renderTarget) return false;
 
     const unsigned int count = node->getSubCount();
     // Nothing to clip: the two stencil passes would cancel out.
     if (count == 0) return true;
-    const size_t first = mZOrder.size();
-    for (unsigned int i = 0; i < count; ++i) {
-        mZOrder.push_back(VXZPositionInfo(node->getSub(i)->getOutfit()->mWorldMatrix.m[14], i));
-    }
-    std::sort(mZOrder.begin() + static_cast<std::ptrdiff_t>(first), mZOrder.end(), VXZPositionInfo::drawsBefore);
+    if (node->isDrawOrderStale()) sortChildren(node);
+    const std::vector<VXProjectionSlide*>& order = node->getDrawOrder();
     beginStencilTest(node);
-    for (size_t k = first; k < first + count; ++k) {
-        // Read by position: the descent below appends and truncates its own records.
-        VXProjectionSlide* child = node->getSub(mZOrder[k].index);
-        const bool layered = isLayered(child);
+    for (VXProjectionSlide* child : order) {
+        const bool layered = child->isLayered();
         // A layered child under the root's own tree is drawn from its list.
         if (layered && !insideLayer) continue;
         traverse(child, insideLayer || layered);
     }
-    mZOrder.resize(first);
     endStencilTest(node);
     return true;
+}
+
+void VXRenderScene::sortChildren(VXProjectionSlide* node) {
+    const unsigned int count = node->getSubCount();
+    mZOrder.clear();
+    for (unsigned int i = 0; i < count; ++i) {
+        mZOrder.push_back(VXZPositionInfo(node->getSub(i)->getOutfit()->mWorldMatrix.m[14], i));
+    }
+    std::sort(mZOrder.begin(), mZOrder.end(), VXZPositionInfo::drawsBefore);
+    mSortedChildren.clear();
+    for (const VXZPositionInfo& record : mZOrder) mSortedChildren.push_back(node->getSub(record.index));
+    node->setDrawOrder(mSortedChildren);
+    ++mSortCount;
 }
 
 VXRenderPatch* VXRenderScene::preparePatch(VXProjectionSlide* node) {

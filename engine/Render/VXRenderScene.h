@@ -1,6 +1,7 @@
 #ifndef VORLEXA_RENDER_VXRENDERSCENE_H
 #define VORLEXA_RENDER_VXRENDERSCENE_H
 
+#include <cstdint>
 #include <vector>
 
 #include "Render/VXZPositionInfo.h"
@@ -57,12 +58,17 @@ public:
     const std::vector<VXProjectionSlide*>& getBottomList() const { return mBottomList; }
     bool isBuildRequested() const { return mBuildRequested; }
     int getStencilLevel() const { return mStencilLevel; }
+    // How often a node's children were sorted into drawing order: once after
+    // each change of a child list or a child's z, never in a frame without one.
+    uint64_t getSortCount() const { return mSortCount; }
 
 private:
     // insideLayer: the subtree is drawn from a layer list, so layered nodes in
     // it are drawn in place instead of being left to the lists.
     bool traverse(VXProjectionSlide* node, bool insideLayer);
     void listLayers(VXProjectionSlide* node);
+    // Sorts the node's children far to near into its drawing order.
+    void sortChildren(VXProjectionSlide* node);
     // The node's patch, made and initialised for the current build when needed.
     VXRenderPatch* preparePatch(VXProjectionSlide* node);
     // The node's shape into the stencil buffer only, with the stencil op given.
@@ -76,9 +82,11 @@ private:
     // not built again, so a clipping node is re-initialised once, not per pass.
     unsigned int mBuildGeneration;
     int mStencilLevel;
-    // The z-sort records of every level of the current descent, kept across
-    // frames so that sorting allocates nothing once grown.
+    // The sort's records and result, kept across sorts so that sorting
+    // allocates nothing once grown.
     std::vector<VXZPositionInfo> mZOrder;
+    std::vector<VXProjectionSlide*> mSortedChildren;
+    uint64_t mSortCount = 0;
 };
 
 }  // namespace VorlexaAnimation

@@ -4,6 +4,7 @@
 
 #include <android/log.h>
 
+#include "BaseType/VXEraseFromList.h"
 #include "BaseType/VXMutex.h"
 #include "Slide/VXSlideProperties.h"
 
@@ -282,12 +283,12 @@ bool VXBaseSlide::addSubSlide(VXBaseSlide* child) {
     }
     {
         VXMutex::VXAutolock lock(mLock, "VXBaseSlide::addSubSlide");
-        if (getSlideIndex(child) >= 0) return false;
+        if (isListed(child)) return false;
     }
     // One "BaseSlideLock" at a time: the old parent's, then this one's.
     leaveOldParent(child);
     VXMutex::VXAutolock lock(mLock, "VXBaseSlide::addSubSlide");
-    if (getSlideIndex(child) >= 0) return false;
+    if (isListed(child)) return false;
     mSubSlides.push_back(child);
     child->mParent = this;
     return true;
@@ -302,7 +303,7 @@ bool VXBaseSlide::insertSubSlide(int index, VXBaseSlide* child) {
                                 "insertSubSlide is failed : because index is out of range.!!!");
             return false;
         }
-        if (getSlideIndex(child) >= 0) return false;
+        if (isListed(child)) return false;
     }
     if (isSelfOrAncestor(child)) {
         __android_log_print(ANDROID_LOG_ERROR, kTag,
@@ -317,7 +318,7 @@ bool VXBaseSlide::insertSubSlide(int index, VXBaseSlide* child) {
                             "insertSubSlide is failed : because index is out of range.!!!");
         return false;
     }
-    if (getSlideIndex(child) >= 0) return false;
+    if (isListed(child)) return false;
     mSubSlides.insert(mSubSlides.begin() + index, child);
     child->mParent = this;
     return true;
@@ -325,13 +326,11 @@ bool VXBaseSlide::insertSubSlide(int index, VXBaseSlide* child) {
 
 bool VXBaseSlide::removeSubSlide(VXBaseSlide* child) {
     VXMutex::VXAutolock lock(mLock, "VXBaseSlide::removeSubSlide");
-    SlideList::iterator it = std::find(mSubSlides.begin(), mSubSlides.end(), child);
-    if (child == nullptr || it == mSubSlides.end()) {
+    if (child == nullptr || !eraseFromList(mSubSlides, child)) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "VXBaseSlide::removeSubSlide : Failed to remove slide!!!");
         return false;
     }
     child->mParent = nullptr;
-    mSubSlides.erase(it);
     return true;
 }
 
@@ -339,12 +338,9 @@ void VXBaseSlide::removeFromSuperSlide() {
     VXBaseSlide* parent = mParent;
     if (parent == nullptr) return;
     VXMutex::VXAutolock lock(parent->mLock, "VXBaseSlide::removeFromSuperSlide");
-    SlideList::iterator it = std::find(parent->mSubSlides.begin(), parent->mSubSlides.end(), this);
-    if (it != parent->mSubSlides.end()) {
-        mParent = nullptr;
-        parent->mSubSlides.erase(it);
-    }
+    if (eraseFromList(parent->mSubSlides, this)) mParent = nullptr;
 }
+
 
 int VXBaseSlide::getSlideIndex(VXBaseSlide* child) const {
     SlideList::const_iterator it = std::find(mSubSlides.begin(), mSubSlides.end(), child);

@@ -327,6 +327,9 @@ protected:
 private:
     // Detaches child from a parent other than this one; takes that parent's lock.
     static void leaveOldParent(VXBaseSlide* child);
+    // A slide is in the child list of its parent and of no other slide, so
+    // the list need not be searched: under this slide's lock.
+    bool isListed(const VXBaseSlide* child) const { return child->mParent == this; }
 };
 
 }  // namespace VorlexaAnimation

@@ -5,6 +5,7 @@
 
 #include <android/log.h>
 
+#include "BaseType/VXEraseFromList.h"
 #include "BaseType/VXImage.h"
 #include "Model/VX3DScene.h"
 #include "Model/VXSceneNode.h"
@@ -63,14 +64,14 @@ constexpr ToOutfit kToOutfit[] = {VX_SLIDE_PROPERTIES(VX_TO_OUTFIT)};
 
 }  // namespace
 
-VXProjectionSlide::VXProjectionSlide() : mTextureContainer(new VXSlideTextureContainer()) {}
+VXProjectionSlide::VXProjectionSlide() { refreshWalkFlags(); }
 
 VXProjectionSlide::~VXProjectionSlide() {
     removeFromSuperSlide();
     for (VXProjectionSlide* child : mSubSlides) child->mParent = nullptr;
     mSubSlides.clear();
     finalize();
-    delete mTextureContainer;
+    mTextureContainer.release();
     delete m3DScene;
     m3DScene = nullptr;
     for (VXParticleEffect* effect : mParticleEffects) delete effect;
@@ -84,7 +85,8 @@ bool VXProjectionSlide::initialize(VXProjectionSlide* parentNode, VXBeamedSlide*
     mSlideType = slideType;
     if (image != nullptr) setImage(image);
     if (parentNode != nullptr) parentNode->addSubSlide(this);
-    invalidate(true);
+    // Joining the parent resolved the node in full already, against the same slide and parent.
+    if (mParent == nullptr) invalidate(true);
     return true;
 }
 
@@ -113,9 +115,9 @@ void VXProjectionSlide::adopt(VXProjectionSlide* child, unsigned int sideLevel) 
     child->mParent = this;
     child->mDepthLevel = mDepthLevel + 1;
     child->mSideLevel = sideLevel;
-    VXSlideTextureContainer* container = child->mTextureContainer;
-    if (container->hasTexture()) VXTextureManager::add(container->getTexture());
-    if (container->hasBackFaceTexture()) VXTextureManager::add(container->getBackFaceTexture());
+    const VXSlideTextureContainer& container = child->mTextureContainer;
+    if (container.hasTexture()) VXTextureManager::add(container.getTexture());
+    if (container.hasBackFaceTexture()) VXTextureManager::add(container.getBackFaceTexture());
 }
 
 void VXProjectionSlide::addSubSlide(VXProjectionSlide* child) {
@@ -123,7 +125,8 @@ void VXProjectionSlide::addSubSlide(VXProjectionSlide* child) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProjectionSlide::addSubSlide : child is NULL");
         return;
     }
-    if (std::find(mSubSlides.begin(), mSubSlides.end(), child) != mSubSlides.end()) return;
+    // A listed child's parent is this node: no scan of the list.
+    if (child->mParent == this) return;
     if (isSelfOrAncestor(child)) {
         __android_log_print(ANDROID_LOG_ERROR, kTag,
                             "VXProjectionSlide::addSubSlide : a node cannot hold itself or an ancestor !!!");
@@ -142,7 +145,7 @@ bool VXProjectionSlide::insertSubSlide(int index, VXProjectionSlide* child) {
         __android_log_print(ANDROID_LOG_ERROR, kTag, "insertSubSlide is failed : because index is out of range.!!!");
         return false;
     }
-    if (std::find(mSubSlides.begin(), mSubSlides.end(), child) != mSubSlides.end()) return false;
+    if (child->mParent == this) return false;
     if (isSelfOrAncestor(child)) {
         __android_log_print(ANDROID_LOG_ERROR, kTag,
                             "VXProjectionSlide::insertSubSlide : a node cannot hold itself or an ancestor !!!");
@@ -157,11 +160,9 @@ bool VXProjectionSlide::insertSubSlide(int index, VXProjectionSlide* child) {
 }
 
 bool VXProjectionSlide::removeSubSlide(VXProjectionSlide* child) {
-    std::vector<VXProjectionSlide*>::iterator it = std::find(mSubSlides.begin(), mSubSlides.end(), child);
-    if (child == nullptr || it == mSubSlides.end()) return false;
+    if (child == nullptr || !eraseFromList(mSubSlides, child)) return false;
     child->finalize();
     child->mParent = nullptr;
-    mSubSlides.erase(it);
     childrenChanged();
     return true;
 }
@@ -171,7 +172,31 @@ bool VXProjectionSlide::removeSubSlide(VXProjectionSlide* child) {
 // again. Resolving the whole subtree here would make filling or emptying a
 // parent of n children cost n² resolves.
 void VXProjectionSlide::childrenChanged() {
+    mDrawOrderStale = true;
     if (mParent != nullptr || mAbsoluteRoot) VXRenderer::requestRender();
+}
+
+void VXProjectionSlide::setDrawOrder(const std::vector<VXProjectionSlide*>& order) {
+    mDrawOrder.assign(order.begin(), order.end());
+    mDrawOrderStale = false;
+}
+
+// Only a value the sort could order differently counts: a NaN z sorts as the
+// same key whatever its bits, and -0 equals 0. A detached node (a capture
+// bakes its node without a parent) tells nobody, and its own parent finds the
+// z it was told of again when the node is put back.
+void VXProjectionSlide::worldMatrixWritten() {
+    if (mParent == nullptr) return;
+    const float z = mOutfit.mWorldMatrix.m[14];
+    if (z == mNotedWorldZ || (std::isnan(z) && std::isnan(mNotedWorldZ))) return;
+    mNotedWorldZ = z;
+    mParent->mDrawOrderStale = true;
+}
+
+void VXProjectionSlide::refreshWalkFlags() {
+    mTopMost = mOutfit.mZOrderType == VX_ZORDER_TOPMOST;
+    mBottom = mOutfit.mZOrderType == VX_ZORDER_BOTTOM;
+    mTransparent = isTransparent();
 }
 
 void VXProjectionSlide::removeFromSuperSlide() {
@@ -181,8 +206,6 @@ void VXProjectionSlide::removeFromSuperSlide() {
 bool VXProjectionSlide::isNeedInvalidate() const {
     return mInvalidatedPass != VXRenderPartManager::getInstance()->getResolvePass();
 }
-
-bool VXProjectionSlide::isRenderTarget() const { return mTextureContainer->hasCaptureData(); }
 
 int VXProjectionSlide::hasZOrderedParent() const {
     if (mParent == nullptr) return 0;
@@ -219,22 +242,22 @@ void VXProjectionSlide::attachImage(VXTexture*& texture, VXImage* image) {
 }
 
 void VXProjectionSlide::setImage(VXImage* image) {
-    VXTexture* texture = mTextureContainer->getTexture();
+    VXTexture* texture = mTextureContainer.getTexture();
     attachImage(texture, image);
-    mTextureContainer->setTexture(texture);
+    mTextureContainer.setTexture(texture);
 }
 
 void VXProjectionSlide::setBackFaceImage(VXImage* image) {
-    VXTexture* texture = mTextureContainer->getBackFaceTexture();
+    VXTexture* texture = mTextureContainer.getBackFaceTexture();
     attachImage(texture, image);
-    mTextureContainer->setBackFaceTexture(texture);
+    mTextureContainer.setBackFaceTexture(texture);
 }
 
-void VXProjectionSlide::setTexture(VXTexture* texture) { mTextureContainer->setTexture(texture); }
+void VXProjectionSlide::setTexture(VXTexture* texture) { mTextureContainer.setTexture(texture); }
 
-void VXProjectionSlide::setBackFaceTexture(VXTexture* texture) { mTextureContainer->setBackFaceTexture(texture); }
+void VXProjectionSlide::setBackFaceTexture(VXTexture* texture) { mTextureContainer.setBackFaceTexture(texture); }
 
-void VXProjectionSlide::setCaptureTexture(VXCaptureData* capture) { mTextureContainer->setCaptureTexture(capture); }
+void VXProjectionSlide::setCaptureTexture(VXCaptureData* capture) { mTextureContainer.setCaptureTexture(capture); }
 
 int VXProjectionSlide::getPageStatus() const { return mRenderPatch != nullptr ? mRenderPatch->getPageStatus() : -1; }
 
@@ -374,6 +397,7 @@ void VXProjectionSlide::updateOutfit(bool* colourChanged, bool* geometryChanged)
             }
         }
         if (orthogonalChanged) buildOrthogonal(mOutfit.mOrthogonal);
+        refreshWalkFlags();
         *colourChanged = true;
     }
     // Every node the walk visits, so a child's border and shadow follow a fading parent.
@@ -441,6 +465,7 @@ bool VXProjectionSlide::buildGeometryOutfit() {
     buildColors();
     resolvePosition();
     buildTextureScale();
+    refreshWalkFlags();
     return true;
 }
 
@@ -463,6 +488,7 @@ bool VXProjectionSlide::buildOutfit() {
 #undef VX_OUTFIT_FIELD
     resolveLight();
     buildTextureScale();
+    refreshWalkFlags();
     return true;
 }
 
@@ -490,15 +516,16 @@ void VXProjectionSlide::buildTransform() {
     } else {
         mOutfit.mWorldMatrix = mOutfit.mLocalMatrix * p.mWorldMatrix;
     }
+    worldMatrixWritten();
 }
 
 void VXProjectionSlide::buildTextureScale() {
-    if (mTextureContainer == nullptr || mTextureContainer->isEmpty() || mLink == nullptr) return;
+    if (mTextureContainer.isEmpty() || mLink == nullptr) return;
     const float W = mOutfit.mSize.x * mOutfit.mScale.x;
     const float H = mOutfit.mSize.y * mOutfit.mScale.y;
     // A slide with nothing to draw into keeps its placement (also for NaN sizes).
     if (!(W > 0.0f && H > 0.0f)) return;
-    const VXSize image = mTextureContainer->getSize();
+    const VXSize image = mTextureContainer.getSize();
     const float w = image.width;
     const float h = image.height;
     const float m = std::min(W, H);
@@ -606,6 +633,7 @@ void VXProjectionSlide::bake() {
 void VXProjectionSlide::invalidate(VXSlideOutfit&) {
     mOutfit.calculrate();
     mOutfit.mWorldMatrix = mOutfit.mLocalMatrix;
+    worldMatrixWritten();
     for (VXProjectionSlide* child : mSubSlides) child->invalidate(true);
 }
 
@@ -614,6 +642,8 @@ void VXProjectionSlide::invalidate(VXSlideOutfit&) {
 void VXProjectionSlide::rebake() {
     mOutfit = mSavedOutfit;
     mParent = mSavedParent;
+    worldMatrixWritten();
+    refreshWalkFlags();
     for (VXProjectionSlide* child : mSubSlides) child->invalidate(true);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Slide/VXSlideOutfit.h"
+#include "Slide/VXSlideTextureContainer.h"
 
 namespace VorlexaAnimation {
 
@@ -14,7 +15,6 @@ class VXCaptureData;
 class VXImage;
 class VXParticleEffect;
 class VXRenderPatch;
-class VXSlideTextureContainer;
 class VXTexture;
 
 // The render node of one beamed slide: it forms the tree the renderer walks,
@@ -52,7 +52,8 @@ public:
 
     VXSlideOutfit* getOutfit() { return &mOutfit; }
     const VXSlideOutfit* getOutfit() const { return &mOutfit; }
-    VXSlideTextureContainer* getTextureContainer() const { return mTextureContainer; }
+    VXSlideTextureContainer* getTextureContainer() { return &mTextureContainer; }
+    const VXSlideTextureContainer* getTextureContainer() const { return &mTextureContainer; }
     VXRenderPatch* getRenderPatch() const { return mRenderPatch; }
     // The render patch's page status; -1 while there is no patch.
     int getPageStatus() const;
@@ -83,13 +84,29 @@ public:
     // The list itself, for the frame's drawing under "RenderPartMainLock" (no copy per frame).
     const std::vector<VXParticleEffect*>& particleEffects() const { return mParticleEffects; }
 
-    bool isTopMost() const { return mOutfit.mZOrderType == 2; }
-    bool isBottom() const { return mOutfit.mZOrderType == 0; }
-    bool isRenderTarget() const;
+    // The layer as the node was last resolved (the outfit's z-order type).
+    bool isTopMost() const { return mTopMost; }
+    bool isBottom() const { return mBottom; }
+    bool isLayered() const { return mTopMost || mBottom; }
+    // The container holds a front capture.
+    bool isRenderTarget() const { return mTextureContainer.hasCaptureData(); }
     // 2 under a top-most ancestor, 0 under a bottom one, 1 otherwise; 0 without a parent.
     int hasZOrderedParent() const;
     // Reads the linked slide's own values, not the resolved ones.
     bool isTransparent() const;
+    // isTransparent as of the node's last resolve: what the render scene's walk
+    // asks every frame, without reading the linked slide. Every change of the
+    // values it reads records a change tag, so the frame resolves the node
+    // before it is drawn.
+    bool wasTransparentWhenResolved() const { return mTransparent; }
+
+    // The children in drawing order: far to near (greater world z first), equal
+    // z in index order. The render scene sorts them again only while the order
+    // is stale, which the child list changing or a child's world z moving
+    // makes it; a stale order is not to be read.
+    bool isDrawOrderStale() const { return mDrawOrderStale; }
+    const std::vector<VXProjectionSlide*>& getDrawOrder() const { return mDrawOrder; }
+    void setDrawOrder(const std::vector<VXProjectionSlide*>& order);
     bool isSelfOrAncestor(const VXProjectionSlide* node) const;
 
     void setImage(VXImage* image);
@@ -122,6 +139,11 @@ public:
 
 private:
     void childrenChanged();
+    // After each write of the world matrix: a child whose world z moved makes
+    // its parent sort its children again.
+    void worldMatrixWritten();
+    // The layer and transparency the walk reads, from the outfit and the slide.
+    void refreshWalkFlags();
     // Absolute opacity, border and shadow colour from the slide and the parent.
     void resolveColors();
     void resolvePosition();
@@ -134,7 +156,8 @@ private:
     void readGeometry();
     void attachImage(VXTexture*& texture, VXImage* image);
 
-    // The fields the resolve pass reads first share cache lines; the saved
+    // The fields the resolve pass and the render scene's walk read every frame
+    // share the node's first cache lines; the outfit follows, and the saved
     // outfit, used only around captures, comes last.
     VXBeamedSlide* mLink = nullptr;
     VXProjectionSlide* mParent = nullptr;
@@ -147,14 +170,23 @@ private:
     bool mAbsoluteRoot = false;
     bool mHidden = false;
     bool mClip = false;
+    bool mTopMost = false;
+    bool mBottom = false;
+    // No link yet: nothing to draw.
+    bool mTransparent = true;
+    bool mDrawOrderStale = true;
     bool mBackFaceImageFlip = true;
     bool mBackFaceImageClear = false;
+    // The world z the parent's drawing order was last told of.
+    float mNotedWorldZ = 0.0f;
     std::vector<VXProjectionSlide*> mSubSlides;
-    VXSlideTextureContainer* mTextureContainer;
-    VXSlideOutfit mOutfit;
+    std::vector<VXProjectionSlide*> mDrawOrder;
+    // In the node, so the walk's render-target test reads no other block.
+    VXSlideTextureContainer mTextureContainer;
     VXRenderPatch* mRenderPatch = nullptr;
     VX3DScene* m3DScene = nullptr;
     std::vector<VXParticleEffect*> mParticleEffects;
+    VXSlideOutfit mOutfit;
     VXProjectionSlide* mSavedParent = nullptr;
     VXSlideOutfit mSavedOutfit;
 };

@@ -3,13 +3,18 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "DrawTestSupport.h"
 #include "Render/VXRenderPatch.h"
 #include "Render/VXRenderScene.h"
 #include "Render/VXZPositionInfo.h"
+#include "Slide/VXRenderPartManager.h"
 
 using namespace VorlexaAnimation;
 using namespace DrawTest;
@@ -28,7 +33,38 @@ protected:
         slide(clip, VXRect(10, 10, 30, 30), kBlue);
         return clip;
     }
+
+    // The order the children would be drawn in if they were sorted now.
+    static std::vector<VXProjectionSlide*> sortedNow(const VXProjectionSlide* node) {
+        std::vector<VXZPositionInfo> records;
+        for (unsigned int i = 0; i < node->getSubCount(); ++i) {
+            records.push_back(VXZPositionInfo(node->getSub(i)->getOutfit()->mWorldMatrix.m[14], i));
+        }
+        std::sort(records.begin(), records.end(), VXZPositionInfo::drawsBefore);
+        std::vector<VXProjectionSlide*> order;
+        for (const VXZPositionInfo& record : records) order.push_back(node->getSub(record.index));
+        return order;
+    }
+
+    // Every node drawn in the frame just ended holds the order a sort would give now.
+    static void expectDrawOrdersAsSorted(const VXProjectionSlide* node) {
+        if (node->isHidden() || node->getSubCount() == 0) return;
+        ASSERT_FALSE(node->isDrawOrderStale()) << "a drawn node still has to sort its children";
+        EXPECT_EQ(sortedNow(node), node->getDrawOrder());
+        for (unsigned int i = 0; i < node->getSubCount(); ++i) expectDrawOrdersAsSorted(node->getSub(i));
+    }
+
+    // Three slides of red, green and blue over one another at (150, 120), in that index order.
+    std::vector<VXBeamedSlide*> threeOverOneAnother() {
+        return {slide(nullptr, VXRect(100, 80, 80, 60), kRed), slide(nullptr, VXRect(120, 100, 80, 60), kGreen),
+                slide(nullptr, VXRect(140, 110, 80, 60), kBlue)};
+    }
 };
+
+const uint8_t kRedPixel[3] = {255, 0, 0};
+const uint8_t kGreenPixel[3] = {0, 255, 0};
+const uint8_t kBluePixel[3] = {0, 0, 255};
+const uint8_t kWhitePixel[3] = {255, 255, 255};
 
 }  // namespace
 
@@ -241,4 +277,182 @@ TEST_F(RenderSceneTreeTest, ChangedPropertyOfTheRootsChildReachesItsPatch) {
     drawFrame();
     expectPixelNear(150, 120, 0, 0, 0, 255);
     expectPixelNear(25, 25, 0, 255, 0, 255);
+}
+
+TEST_F(RenderSceneTreeTest, ChildListChangesAreDrawnInTheNewOrderAndKeptInLaterFrames) {
+    std::vector<VXBeamedSlide*> rgb = threeOverOneAnother();
+    VXBeamedSlide* red = rgb[0];
+    VXBeamedSlide* green = rgb[1];
+    VXBeamedSlide* blue = rgb[2];
+    VXBeamedSlide* white = slide(nullptr, VXRect(145, 115, 10, 10), kWhite);
+    root()->removeSubSlide(white);
+    VXBeamedSlide* top = root();
+    struct Row {
+        const char* proves;
+        std::function<void()> change;
+        const uint8_t* top;
+    } rows[] = {
+        {"equal z: the last child on top", [] {}, kBluePixel},
+        {"a removed child is drawn no more", [&] { top->removeSubSlide(blue); }, kGreenPixel},
+        {"added again, it comes last and on top", [&] { top->addSubSlide(blue); }, kBluePixel},
+        {"a child inserted first is drawn under the others", [&] { top->insertSubSlide(0, white); }, kBluePixel},
+        {"the first child reinserted last is drawn on top",
+         [&] {
+             top->removeSubSlide(red);
+             top->insertSubSlide(static_cast<int>(top->getSubSlides()->size()), red);
+         },
+         kRedPixel},
+        // In green's pixels over the same spot: drawn after green, before red.
+        {"a child moved under another slide is drawn with it",
+         [&] {
+             white->setRegion(VXRect(25, 15, 10, 10));
+             green->addSubSlide(white);
+         },
+         kRedPixel},
+        {"and shows when the slides over it are gone",
+         [&] {
+             top->removeSubSlide(red);
+             top->removeSubSlide(blue);
+         },
+         kWhitePixel},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.proves);
+        row.change();
+        // The frame that sorts, then frames that draw from the kept order.
+        for (int frame = 0; frame < 3; ++frame) {
+            drawFrame();
+            expectPixelNear(150, 120, row.top[0], row.top[1], row.top[2], 255);
+            expectDrawOrdersAsSorted(root()->getProjectionSlide());
+        }
+        keepFrameOnFailure(row.proves);
+    }
+    VorlexaTest::deleteTree(red);
+    VorlexaTest::deleteTree(blue);
+}
+
+TEST_F(RenderSceneTreeTest, ZChangesAreDrawnInTheNewOrderAndKeptInLaterFrames) {
+    // A transparent parent whose two children cover the same spot around its pivot (160, 120).
+    VXBeamedSlide* parent = slide(nullptr, VXRect(100, 60, 120, 120), kNone);
+    VXBeamedSlide* red = slide(parent, VXRect(30, 30, 60, 60), kRed);
+    VXBeamedSlide* green = slide(parent, VXRect(30, 30, 60, 60), kGreen);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const VXProjectionSlide* node = parent->getProjectionSlide();
+    struct Row {
+        const char* proves;
+        float redZ;
+        float greenZ;
+        bool turnParent;
+        const uint8_t* top;
+    } rows[] = {
+        {"equal z: the later child on top", 0, 0, false, kGreenPixel},
+        {"the first child nearer: on top", -5, 0, false, kRedPixel},
+        {"the first child farther: under", 5, 0, false, kGreenPixel},
+        // Neither child changes: their world z does, through the parent.
+        {"the parent turned about y: the farther child comes near", 5, 0, true, kRedPixel},
+        {"and turned back", 5, 0, false, kGreenPixel},
+        // A NaN z leaves the slide undrawn: only its place in the order is pinned.
+        {"a NaN z sorted nearest", nan, -100, false, kGreenPixel},
+        {"a NaN z back to a number", 0, 5, false, kRedPixel},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.proves);
+        red->setZPosition(row.redZ);
+        green->setZPosition(row.greenZ);
+        parent->setRotation(row.turnParent ? VXVector4(0, 1, 0, 0) : VXVector4(0, 0, 0, 1));
+        for (int frame = 0; frame < 3; ++frame) {
+            drawFrame();
+            expectPixelNear(160, 120, row.top[0], row.top[1], row.top[2], 255);
+            expectDrawOrdersAsSorted(root()->getProjectionSlide());
+        }
+        if (std::isnan(row.redZ)) {
+            EXPECT_EQ(red->getProjectionSlide(), node->getDrawOrder().back());
+        }
+        keepFrameOnFailure(row.proves);
+    }
+}
+
+// Many siblings with repeated, NaN and infinite z, changed at random: every
+// frame draws each list as a sort by world z would, equal keys in index order.
+TEST_F(RenderSceneTreeTest, KeptOrderIsTheSortedOrderAfterRandomChanges) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float zs[] = {0, 0, 1, -1, 3, nan, -nan, inf, -inf, -0.0f, 2, 2};
+    std::vector<VXBeamedSlide*> groups;
+    std::vector<VXBeamedSlide*> leaves;
+    for (int g = 0; g < 3; ++g) {
+        groups.push_back(slide(nullptr, VXRect(20.0f + g * 90, 40, 80, 80), kNone));
+        for (int i = 0; i < 16; ++i) leaves.push_back(slide(groups.back(), VXRect(i * 4.0f, i * 3.0f, 20, 20), kGreen));
+    }
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    for (int step = 0; step < 60; ++step) {
+        for (int change = 0; change < 4; ++change) {
+            VXBeamedSlide* leaf = leaves[next(static_cast<uint32_t>(leaves.size()))];
+            VXBeamedSlide* group = groups[next(static_cast<uint32_t>(groups.size()))];
+            switch (next(5)) {
+                case 0:
+                case 1:
+                    leaf->setZPosition(zs[next(sizeof(zs) / sizeof(zs[0]))]);
+                    break;
+                case 2:
+                    group->addSubSlide(leaf);
+                    break;
+                case 3: {
+                    const int count = static_cast<int>(group->getSubSlides()->size());
+                    group->insertSubSlide(static_cast<int>(next(static_cast<uint32_t>(count + 1))), leaf);
+                    break;
+                }
+                default:
+                    // A quarter turn about x and back: every leaf's world z moves with its y.
+                    group->setRotation(next(2) == 0 ? VXVector4(0.7071068f, 0, 0, 0.7071068f) : VXVector4(0, 0, 0, 1));
+                    break;
+            }
+        }
+        drawFrame();
+        SCOPED_TRACE(step);
+        expectDrawOrdersAsSorted(root()->getProjectionSlide());
+        if (HasFailure()) break;
+    }
+}
+
+TEST_F(RenderSceneTreeTest, UnchangedFramesResolveSortAndRebuildNothing) {
+    std::vector<VXBeamedSlide*> rgb = threeOverOneAnother();
+    slide(rgb[0], VXRect(5, 5, 10, 10), kWhite);
+    drawFrame();
+    VXRenderPartManager* manager = VXRenderPartManager::getInstance();
+    const uint64_t passes = manager->getResolvePass();
+    const uint64_t sorts = scene()->getSortCount();
+    for (int frame = 0; frame < 3; ++frame) {
+        drawFrame();
+        EXPECT_TRUE(manager->getUpdatedSlides().empty());
+        EXPECT_FALSE(scene()->isBuildRequested());
+    }
+    EXPECT_EQ(passes, manager->getResolvePass()) << "an unchanged frame resolves nothing";
+    EXPECT_EQ(sorts, scene()->getSortCount()) << "an unchanged frame sorts nothing";
+
+    struct Row {
+        const char* proves;
+        void (*change)(std::vector<VXBeamedSlide*>&);
+        uint64_t sorts;
+    } rows[] = {
+        {"a move within its plane sorts nothing", [](std::vector<VXBeamedSlide*>& s) { s[1]->setPosition(VXPoint(170, 140)); }, 0},
+        {"a new colour sorts nothing", [](std::vector<VXBeamedSlide*>& s) { s[1]->setBgColor(kWhite); }, 0},
+        {"a new z sorts its parent's children once", [](std::vector<VXBeamedSlide*>& s) { s[1]->setZPosition(3); }, 1},
+        // Its own child's world z moves with it: the parent's list and its own.
+        {"a parent's new z sorts both lists", [](std::vector<VXBeamedSlide*>& s) { s[0]->setZPosition(3); }, 2},
+        {"a new child sorts its parent's children", [](std::vector<VXBeamedSlide*>& s) { s[2]->addSubSlide(s[1]); }, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.proves);
+        const uint64_t before = scene()->getSortCount();
+        row.change(rgb);
+        drawFrame();
+        EXPECT_EQ(before + row.sorts, scene()->getSortCount());
+        drawFrame();
+        EXPECT_EQ(before + row.sorts, scene()->getSortCount()) << "the next frame sorts nothing";
+    }
 }
