@@ -9,6 +9,7 @@
 #include "Particle/VXParticleRenderer.h"
 #include "Render/VXCommonShaderVariables.h"
 #include "Render/VXDebugRenderer.h"
+#include "Render/VXGLState.h"
 #include "Render/VXProgramManager.h"
 #include "Render/VXRenderScene.h"
 #include "Render/VXSlideCapture.h"
@@ -67,6 +68,8 @@ VXGPUFamily VXRenderer::detectGPUFamily(const char* renderer) {
 bool VXRenderer::hasCurrentContext() { return glText(GL_VERSION)[0] != '\0'; }
 
 void VXRenderer::initialize() {
+    // Possibly a new context: nothing the cache knew holds in it.
+    VXGLState::getInstance()->invalidate();
     const char* vendor = glText(GL_VENDOR);
     const char* renderer = glText(GL_RENDERER);
     const char* version = glText(GL_VERSION);
@@ -147,8 +150,11 @@ void VXRenderer::requestRender() {
 
 void VXRenderer::updateScene(float frameTime) {
     (void)frameTime;
+    // Captures and texture uploads draw and bind here.
+    const VXGLState::Frame frame;
     mRequestedFinalize = false;
     if (mRequestedRestore) {
+        VXGLState::getInstance()->invalidate();
         VXViewport::restore();
         VXParticleRenderer::getInstance()->finalize();
         VXParticleRenderer::getInstance()->initialize();
@@ -175,6 +181,7 @@ void VXRenderer::updateScene(float frameTime) {
 }
 
 void VXRenderer::renderScene() {
+    const VXGLState::Frame frame;
     const bool translucent = VXRenderPartManager::getInstance()->isTranslucent();
     glClearColor(0.0f, 0.0f, 0.0f, translucent ? 0.0f : 1.0f);
     glClearStencil(0);
@@ -182,7 +189,7 @@ void VXRenderer::renderScene() {
     if (mBackScene != nullptr) mBackScene->renderFrame();
     VXParticleRenderer::getInstance()->defferedRender();
     VXDebugRenderer::render();
-    glDisable(GL_STENCIL_TEST);
+    VXGLState::getInstance()->disable(GL_STENCIL_TEST);
 }
 
 void VXRenderer::setCamera() {
