@@ -604,7 +604,9 @@ void VXRenderPatch::setGeometryUniforms(VXProgramHandler* handler) {
 
 void VXRenderPatch::drawGeometry(VXProgramHandler* handler) {
     VXPoly& poly = *mPoly;
-    const bool coverage = poly.getAAcoords() != nullptr;
+    // Only a feathered mesh has coverage below 1: for any other the program's
+    // constant coverage of 1 (VXProgram::use) stands for its array of ones.
+    const bool coverage = poly.getIsAntiAliasing() && poly.getAAcoords() != nullptr;
     handler->setAttribute(VX_ATTRIBUTE_POSITION, poly.getVertices());
     if (poly.hasNormals()) handler->setAttribute(VX_ATTRIBUTE_NORMAL, poly.getNormals());
     if (coverage) handler->setAttribute(VX_ATTRIBUTE_AA_COORD, 1, poly.getAAcoords(), 0);

@@ -288,9 +288,9 @@ TEST_F(GLStateDrawTest, SteadyFrameMakesFewerCallsWithTheCache) {
     const double onPerSlide = static_cast<double>(onDoubled - on) / kSlides;
     // Without the cache each slide sets its program, blend, depth, culling and
     // colour mask again; with it only what differs: its colour, its matrix, its
-    // vertex and coverage arrays and the draw.
+    // vertices and the draw.
     EXPECT_GE(offPerSlide, 15.0);
-    EXPECT_LE(onPerSlide, 5.0);
+    EXPECT_LE(onPerSlide, 4.0);
     EXPECT_LT(on, off);
     RecordProperty("calls_per_slide_with_cache", std::to_string(onPerSlide));
     RecordProperty("calls_per_slide_without_cache", std::to_string(offPerSlide));
