@@ -32,9 +32,8 @@ uint32_t attributeBit(int location) { return uint32_t(1) << static_cast<unsigned
 
 VXGLState* VXGLState::mInstance = nullptr;
 
-VXGLState* VXGLState::getInstance() {
-    // Made on the GL thread at its first use and kept for the life of the process.
-    if (mInstance == nullptr) mInstance = new VXGLState();
+VXGLState* VXGLState::create() {
+    mInstance = new VXGLState();
     return mInstance;
 }
 

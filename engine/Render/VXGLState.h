@@ -26,7 +26,8 @@ namespace VorlexaAnimation {
 // GL thread only; no lock, nothing allocated after the first call.
 class VXGLState {
 public:
-    static VXGLState* getInstance();
+    // Made on the GL thread at its first use and kept for the life of the process.
+    static VXGLState* getInstance() { return mInstance != nullptr ? mInstance : create(); }
     VXGLState(const VXGLState&) = delete;
     VXGLState& operator=(const VXGLState&) = delete;
 
@@ -100,6 +101,7 @@ public:
 
 private:
     VXGLState();
+    static VXGLState* create();
     void begin();
     void end();
     // Turns off the arrays released since they were enabled.
