@@ -20,6 +20,7 @@
 #include "Model/VXModelFileReader.h"
 #include "Model/VXRigidMesh.h"
 #include "Model/VXStaticModelNode.h"
+#include "Render/VXGLState.h"
 #include "Slide/VXRenderPartManager.h"
 
 namespace VorlexaAnimation {
@@ -478,7 +479,7 @@ bool VXModelManager::genTexture(VXModelTexture* texture) {
         return false;
     }
     texture->mTextureId = name;
-    glBindTexture(GL_TEXTURE_2D, name);
+    VXGLState::getInstance()->bindTexture(name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -6,6 +6,7 @@
 #include "Model/VXMaterial.h"
 #include "Model/VXModelManager.h"
 #include "Model/VXModelTexture.h"
+#include "Render/VXGLState.h"
 #include "Render/VXProgramHandler.h"
 
 namespace VorlexaAnimation {
@@ -58,7 +59,8 @@ void VXRigidMesh::render(int mode) {
     program->setAttribute(VX_ATTRIBUTE_POSITION, mPositions.data());
     program->setAttribute(VX_ATTRIBUTE_NORMAL, mNormals.data());
     program->setAttribute(VX_ATTRIBUTE_TEXCOORD, mTexcoords.data());
-    glDisable(GL_BLEND);
+    VXGLState* gl = VXGLState::getInstance();
+    gl->disable(GL_BLEND);
     VXModelManager* models = VXModelManager::getInstance();
     for (const VXFaceBuffer* faceBuffer : mFaceBuffers) {
         if (faceBuffer->mTriangleCount <= 0) continue;
@@ -73,8 +75,8 @@ void VXRigidMesh::render(int mode) {
         }
         // An untextured group samples no texture, never the one the group before it bound.
         program->setSampler(VX_UNIFORM_SAMPLER0, textureId);
-        glDrawElements(static_cast<GLenum>(mode), 3 * faceBuffer->mTriangleCount, GL_UNSIGNED_SHORT,
-                       faceBuffer->mIndices.data());
+        gl->drawElements(static_cast<GLenum>(mode), 3 * faceBuffer->mTriangleCount, GL_UNSIGNED_SHORT,
+                         faceBuffer->mIndices.data());
     }
     program->releaseAttribute(VX_ATTRIBUTE_POSITION);
     program->releaseAttribute(VX_ATTRIBUTE_NORMAL);

@@ -6,6 +6,7 @@
 
 #include "BaseType/VXColor.h"
 #include "Model/VX3DCamera.h"
+#include "Render/VXGLState.h"
 #include "Render/VXProgram.h"
 #include "Render/VXProgramHandler.h"
 #include "Render/VXProgramManager.h"
@@ -38,10 +39,11 @@ void VXStaticModelNode::render(int mode) {
     h->setUniform(VX_UNIFORM_DIFFUSE, VXVector4(0.68f, 0.66f, 0.63f, 1.0f));
     h->setUniform(VX_UNIFORM_SPECULAR, VXVector4(0.3f, 0.28f, 0.275f, 1.0f));
     h->setUniform(VX_UNIFORM_SHININESS, 50.0f);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
+    VXGLState* gl = VXGLState::getInstance();
+    gl->enable(GL_DEPTH_TEST);
+    gl->depthFunc(GL_LESS);
+    gl->enable(GL_CULL_FACE);
+    gl->cullFace(GL_BACK);
     for (const VXSharedPtr<VXMesh>& mesh : mMeshes) {
         mesh->setProgram(h);
         mesh->render(mode);

@@ -6,6 +6,7 @@
 #include "Particle/VXParticle.h"
 #include "Particle/VXParticleEffect.h"
 #include "Particle/VXParticles.h"
+#include "Render/VXGLState.h"
 #include "Render/VXProgram.h"
 #include "Render/VXTexture.h"
 #include "Render/VXTextureManager.h"
@@ -52,12 +53,10 @@ const VXMatrix& orIdentity(const VXMatrix* matrix) {
 void enableArray(int attribute, GLint size, const void* data) {
     if (attribute < 0) return;
     glVertexAttribPointer(static_cast<GLuint>(attribute), size, GL_FLOAT, GL_FALSE, 0, data);
-    glEnableVertexAttribArray(static_cast<GLuint>(attribute));
+    VXGLState::getInstance()->enableAttribute(attribute);
 }
 
-void disableArray(int attribute) {
-    if (attribute >= 0) glDisableVertexAttribArray(static_cast<GLuint>(attribute));
-}
+void disableArray(int attribute) { VXGLState::getInstance()->releaseAttribute(attribute); }
 
 }  // namespace
 
@@ -134,12 +133,14 @@ bool VXParticleRenderer::buildProgram() {
 
 void VXParticleRenderer::deleteProgram() {
     if (mProgram == 0) return;
-    glUseProgram(0);
+    VXGLState* gl = VXGLState::getInstance();
+    gl->useProgram(0);
     glDetachShader(mProgram, mVertexShader);
     glDetachShader(mProgram, mFragmentShader);
     glDeleteShader(mVertexShader);
     glDeleteShader(mFragmentShader);
     glDeleteProgram(mProgram);
+    gl->forgetProgram(mProgram);
     mProgram = 0;
     mVertexShader = 0;
     mFragmentShader = 0;
@@ -205,15 +206,16 @@ void VXParticleRenderer::renderCache(VXParticleEffectCache* batch) {
     }
     if (total == 0 || mProgram == 0) return;
 
-    glUseProgram(mProgram);
-    glEnable(GL_BLEND);
+    VXGLState* gl = VXGLState::getInstance();
+    gl->useProgram(mProgram);
+    gl->enable(GL_BLEND);
     if (batch->isAddBlend()) {
-        glBlendFunc(GL_ONE, GL_ONE);
+        gl->blendFunc(GL_ONE, GL_ONE);
     } else {
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        gl->blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, batch->getTextureName());
+    gl->activeTexture(1);
+    gl->bindTexture(batch->getTextureName());
     glUniform1i(mSamplerLocation, 1);
     glUniformMatrix4fv(mProjectionLocation, 1, GL_FALSE, orIdentity(mProjectionMatrix).m);
     glUniformMatrix4fv(mViewLocation, 1, GL_FALSE, orIdentity(mViewMatrix).m);
@@ -221,8 +223,8 @@ void VXParticleRenderer::renderCache(VXParticleEffectCache* batch) {
     const VXVector4& color = batch->getColor();
     glUniform4f(mColorLocation, color.x, color.y, color.z, color.w);
     // The arrays are client memory: no buffer object may stay bound.
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    gl->bindBuffer(GL_ARRAY_BUFFER, 0);
+    gl->bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     enableArray(mPositionAttribute, 3, mPositions.data());
     enableArray(mColorAttribute, 4, mColors.data());
     enableArray(mTexcoordAttribute, 2, mTexcoords.data());
@@ -230,16 +232,16 @@ void VXParticleRenderer::renderCache(VXParticleEffectCache* batch) {
     for (uint32_t first = 0; first < total;) {
         const uint32_t count = batch->build(first);
         if (count == 0) break;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * count), GL_UNSIGNED_SHORT, mIndices.data());
+        gl->drawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * count), GL_UNSIGNED_SHORT, mIndices.data());
         mDrawnCount += count;
         first += count;
     }
     disableArray(mPositionAttribute);
     disableArray(mColorAttribute);
     disableArray(mTexcoordAttribute);
-    glDisable(GL_BLEND);
+    gl->disable(GL_BLEND);
     // Other drawers bind their textures on unit 0 without choosing it.
-    glActiveTexture(GL_TEXTURE0);
+    gl->activeTexture(0);
 }
 
 }  // namespace VorlexaAnimation

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "Render/VXGLState.h"
 #include "Render/VXRenderer.h"
 #include "Render/VXSlideCapture.h"
 #include "Render/VXViewport.h"
@@ -103,13 +104,14 @@ bool VXCaptureData::create(float width, float height, VXCaptureDepthStencil dept
 
     GLuint texture = 0;
     glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    VXGLState* gl = VXGLState::getInstance();
+    gl->bindTexture(texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    gl->bindTexture(0);
     mTextureId = texture;
 
     switch (depthStencil) {
@@ -136,7 +138,7 @@ void VXCaptureData::destroy() {
     if (mFramebufferId != 0) glDeleteFramebuffers(1, &mFramebufferId);
     if (mStencilId != 0) glDeleteRenderbuffers(1, &mStencilId);
     if (mDepthId != 0) glDeleteRenderbuffers(1, &mDepthId);
-    if (mTextureId != 0) glDeleteTextures(1, &mTextureId);
+    if (mTextureId != 0) VXGLState::getInstance()->deleteTextures(1, &mTextureId);
     drop();
 }
 
@@ -194,7 +196,7 @@ bool VXCaptureData::bind() {
 void VXCaptureData::unbind() {
     if (!mBound) return;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(mSavedFramebuffer));
-    glBindTexture(GL_TEXTURE_2D, 0);
+    VXGLState::getInstance()->bindTexture(0);
     glViewport(0, 0, mSavedViewport[2], mSavedViewport[3]);
     VXViewport::setOrtho(static_cast<float>(mSavedViewport[2]), static_cast<float>(mSavedViewport[3]), kNear, kFar,
                          false);

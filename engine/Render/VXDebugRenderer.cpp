@@ -7,6 +7,7 @@
 
 #include "Mathematics/VXMatrix.h"
 #include "Model/VX3DCamera.h"
+#include "Render/VXGLState.h"
 #include "Render/VXProgram.h"
 #include "Render/VXProgramHandler.h"
 #include "Render/VXProgramManager.h"
@@ -87,7 +88,7 @@ void drawGridLines(VXProgramHandler* handler, bool alongX, float spacing, int co
         }
         if (++lines == kGridBatchLines || i == count) {
             handler->setAttribute(VX_ATTRIBUTE_POSITION, 3, vertices, 0);
-            glDrawArrays(GL_LINES, 0, lines * 2);
+            VXGLState::getInstance()->drawArrays(GL_LINES, 0, lines * 2);
             lines = 0;
         }
     }
@@ -100,8 +101,9 @@ void VXDebugRenderer::initialize() {}
 void VXDebugRenderer::update() {}
 
 void VXDebugRenderer::render() {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    VXGLState* gl = VXGLState::getInstance();
+    gl->disable(GL_DEPTH_TEST);
+    gl->disable(GL_CULL_FACE);
 }
 
 const float* VXDebugRenderer::getAnchorPoints() { return kAnchorPoints; }
@@ -128,8 +130,9 @@ void VXDebugRenderer::renderLineFPS(float x, float y, float size, float lineWidt
     // The largest float takes 39 digits before the point; longer text is cut.
     char text[64];
     std::snprintf(text, sizeof(text), "%.02f", static_cast<double>(value));
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    VXGLState* gl = VXGLState::getInstance();
+    gl->enable(GL_BLEND);
+    gl->blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glLineWidth(lineWidth);
     float offset = 0.0f;
     for (const char* c = text; *c != '\0'; ++c) {
@@ -147,7 +150,7 @@ void VXDebugRenderer::renderLineFPS(float x, float y, float size, float lineWidt
         drawDigit(x + offset, y, g.segmentCount, g.pointIndices, kAnchorPoints, size, colour.x, colour.y, colour.z,
                   colour.w);
     }
-    glDisable(GL_BLEND);
+    gl->disable(GL_BLEND);
 }
 
 void VXDebugRenderer::drawDigit(float x, float y, int segmentCount, const int* pointIndices,
@@ -174,7 +177,7 @@ void VXDebugRenderer::drawDigit(float x, float y, int segmentCount, const int* p
     handler->setAttribute(VX_ATTRIBUTE_POSITION, 2, vertices, 0);
     handler->setUniform(VX_UNIFORM_PROJECTION, VXViewport::getProjection());
     handler->setUniform(VX_UNIFORM_VIEW, VXMatrix());
-    glDrawArrays(GL_LINES, 0, vertexCount);
+    VXGLState::getInstance()->drawArrays(GL_LINES, 0, vertexCount);
     handler->releaseAttribute(VX_ATTRIBUTE_POSITION);
     handler->releaseAttribute(VX_ATTRIBUTE_AA_COORD);
 }
@@ -210,7 +213,7 @@ void VXDebugRenderer::renderGrid(const VXMatrix& projection, const VXMatrix& vie
     };
     handler->setUniform(VX_UNIFORM_COLOR, 1.0f, 1.0f, 1.0f, 1.0f);
     handler->setAttribute(VX_ATTRIBUTE_POSITION, 3, axes, 0);
-    glDrawArrays(GL_LINES, 0, 6);
+    VXGLState::getInstance()->drawArrays(GL_LINES, 0, 6);
     handler->releaseAttribute(VX_ATTRIBUTE_POSITION);
 }
 

@@ -4,6 +4,7 @@
 #include <android/log.h>
 
 #include "BaseType/VXBuffer.h"
+#include "Render/VXGLState.h"
 #include "Render/VXProgramHandler.h"
 #include "Render/VXShaderSources.h"
 
@@ -59,6 +60,7 @@ VXProgram::VXProgram(VXProgramType type, bool immediate)
 VXProgram::~VXProgram() {
     if (mProgramId != -1) {
         glDeleteProgram(static_cast<GLuint>(mProgramId));
+        VXGLState::getInstance()->forgetProgram(static_cast<unsigned int>(mProgramId));
         mProgramId = -1;
     }
     delete mHandler;
@@ -160,11 +162,10 @@ void VXProgram::use() {
     if (!getActivated()) {
         return;
     }
-    glUseProgram(static_cast<GLuint>(mProgramId));
+    VXGLState* state = VXGLState::getInstance();
+    state->useProgram(static_cast<unsigned int>(mProgramId));
     const int coverage = mHandler != nullptr ? mHandler->getHandle(VX_ATTRIBUTE_AA_COORD) : -1;
-    if (coverage != -1) {
-        glVertexAttrib1f(static_cast<GLuint>(coverage), 1.0f);
-    }
+    state->setAttributeConstant(coverage, 1.0f);
 }
 
 bool VXProgram::getUseTexture(VXProgramType type) { return type > VX_PROGRAM_COLOR_SHADOW; }

@@ -10,6 +10,7 @@
 #include "Mathematics/VXVector2.h"
 #include "Mathematics/VXVector3.h"
 #include "Mathematics/VXVector4.h"
+#include "Render/VXGLState.h"
 
 namespace VorlexaAnimation {
 
@@ -46,10 +47,13 @@ bool sameUniformName(const char* activeName, const char* symbol) {
 
 }  // namespace
 
-VXProgramHandler::VXProgramHandler(int programId) : mProgramId(0) {
+static_assert(VX_HANDLE_COUNT <= 64, "one bit per handle in VXProgramHandler::mKnown");
+
+VXProgramHandler::VXProgramHandler(int programId) : mProgramId(0), mKnown(0), mKnownGeneration(0) {
     for (int i = 0; i < VX_HANDLE_COUNT; ++i) {
         mLocation[i] = -1;
         mUniformType[i] = 0;
+        mValueOffset[i] = 0;
     }
     link(programId);
 }
@@ -58,7 +62,10 @@ void VXProgramHandler::link(int programId) {
     for (int i = 0; i < VX_HANDLE_COUNT; ++i) {
         mLocation[i] = -1;
         mUniformType[i] = 0;
+        mValueOffset[i] = 0;
     }
+    mValues.reset();
+    mKnown = 0;
     if (programId <= 0) {
         __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "Error: VXProgramHandler::link - Invalid Program ID");
         return;
@@ -84,6 +91,36 @@ void VXProgramHandler::link(int programId) {
             }
         }
     }
+    // Room for the last value of each uniform the program has.
+    size_t words = 0;
+    for (int i = 0; i < VX_HANDLE_COUNT; ++i) {
+        if (mUniformType[i] == 0) continue;
+        mValueOffset[i] = static_cast<uint16_t>(words);
+        words += mUniformType[i] == GL_FLOAT_MAT4 ? 16 : 4;
+    }
+    // Without the array every value goes to GL.
+    if (!mValues.allocate(words)) mValues.reset();
+}
+
+bool VXProgramHandler::holds(VXProgramHandleType type, const void* value, int words) {
+    const VXGLState* state = VXGLState::getInstance();
+    // Only what reached this program is remembered: it must be the current one.
+    if (mValues == nullptr || mUniformType[type] == 0 ||
+        !state->isCurrentProgram(static_cast<unsigned int>(mProgramId))) {
+        return false;
+    }
+    if (mKnownGeneration != state->getGeneration()) {
+        mKnown = 0;
+        mKnownGeneration = state->getGeneration();
+    }
+    uint32_t* last = mValues.data() + mValueOffset[type];
+    const size_t bytes = static_cast<size_t>(words) * sizeof(uint32_t);
+    const uint64_t bit = uint64_t(1) << static_cast<unsigned int>(type);
+    // Bit for bit: -0 differs from 0, and a NaN equals only the same NaN.
+    if ((mKnown & bit) != 0 && memcmp(last, value, bytes) == 0) return true;
+    memcpy(last, value, bytes);
+    mKnown |= bit;
+    return false;
 }
 
 int VXProgramHandler::getHandle(VXProgramHandleType type) const {
@@ -101,45 +138,64 @@ void VXProgramHandler::setValues(VXProgramHandleType type, const float* values, 
     if (location == -1) {
         return;
     }
+    const uint32_t uniformType = mUniformType[type];
+    if (uniformType == GL_FLOAT_MAT4) {
+        if (count == 16 && !holds(type, values, 16)) {
+            glUniformMatrix4fv(location, 1, GL_FALSE, values);
+        }
+        return;
+    }
     float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     for (int i = 0; i < count && i < 4; ++i) {
         v[i] = values[i];
     }
-    switch (mUniformType[type]) {
+    switch (uniformType) {
+        case GL_FLOAT:
+        case GL_FLOAT_VEC2:
+        case GL_FLOAT_VEC3:
+        case GL_FLOAT_VEC4:
+            if (holds(type, v, 4)) return;
+            break;
+        default:
+            break;
+    }
+    switch (uniformType) {
         case GL_FLOAT:
             glUniform1f(location, v[0]);
-            break;
+            return;
         case GL_FLOAT_VEC2:
             glUniform2f(location, v[0], v[1]);
-            break;
+            return;
         case GL_FLOAT_VEC3:
             glUniform3f(location, v[0], v[1], v[2]);
-            break;
+            return;
         case GL_FLOAT_VEC4:
             glUniform4f(location, v[0], v[1], v[2], v[3]);
+            return;
+        default:
             break;
+    }
+    // Integer, boolean and sampler uniforms. The words beyond the uniform's own
+    // components are compared too: at worst a value is set again.
+    const GLint iv[4] = {toInt(v[0]), toInt(v[1]), toInt(v[2]), toInt(v[3])};
+    switch (uniformType) {
         case GL_INT:
         case GL_BOOL:
         case GL_SAMPLER_2D:
         case GL_SAMPLER_CUBE:
-            glUniform1i(location, toInt(v[0]));
+            if (!holds(type, iv, 4)) glUniform1i(location, iv[0]);
             break;
         case GL_INT_VEC2:
         case GL_BOOL_VEC2:
-            glUniform2i(location, toInt(v[0]), toInt(v[1]));
+            if (!holds(type, iv, 4)) glUniform2i(location, iv[0], iv[1]);
             break;
         case GL_INT_VEC3:
         case GL_BOOL_VEC3:
-            glUniform3i(location, toInt(v[0]), toInt(v[1]), toInt(v[2]));
+            if (!holds(type, iv, 4)) glUniform3i(location, iv[0], iv[1], iv[2]);
             break;
         case GL_INT_VEC4:
         case GL_BOOL_VEC4:
-            glUniform4i(location, toInt(v[0]), toInt(v[1]), toInt(v[2]), toInt(v[3]));
-            break;
-        case GL_FLOAT_MAT4:
-            if (count == 16) {
-                glUniformMatrix4fv(location, 1, GL_FALSE, values);
-            }
+            if (!holds(type, iv, 4)) glUniform4i(location, iv[0], iv[1], iv[2], iv[3]);
             break;
         default:
             break;
@@ -198,9 +254,11 @@ void VXProgramHandler::setSampler(VXProgramHandleType type, uint32_t textureId) 
         return;
     }
     const GLint unit = type == VX_UNIFORM_SAMPLER1 ? 1 : (type == VX_UNIFORM_SAMPLER2 ? 2 : 0);
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, textureId);
-    glUniform1i(location, unit);
+    VXGLState* state = VXGLState::getInstance();
+    state->activeTexture(static_cast<unsigned int>(unit));
+    state->bindTexture(textureId);
+    const GLint value[4] = {unit, 0, 0, 0};
+    if (!holds(type, value, 4)) glUniform1i(location, unit);
 }
 
 void VXProgramHandler::setAttribute(VXProgramHandleType type, int components, const float* data, int stride) {
@@ -208,7 +266,7 @@ void VXProgramHandler::setAttribute(VXProgramHandleType type, int components, co
     if (location == -1) {
         return;
     }
-    glEnableVertexAttribArray(static_cast<GLuint>(location));
+    VXGLState::getInstance()->enableAttribute(location);
     glVertexAttribPointer(static_cast<GLuint>(location), components, GL_FLOAT, GL_FALSE, stride, data);
 }
 
@@ -227,7 +285,7 @@ void VXProgramHandler::setAttribute(VXProgramHandleType type, const VXVector2* d
 void VXProgramHandler::releaseAttribute(VXProgramHandleType type) {
     const GLint location = getHandle(type);
     if (location != -1) {
-        glDisableVertexAttribArray(static_cast<GLuint>(location));
+        VXGLState::getInstance()->releaseAttribute(location);
     }
 }
 

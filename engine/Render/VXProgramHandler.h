@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "BaseType/VXBuffer.h"
 #include "Render/VXProgramTypes.h"
 
 namespace VorlexaAnimation {
@@ -18,7 +19,10 @@ struct VXColor;
 // program does not have. Uniform setters fit the values to the uniform's own GL
 // type, recorded at link time: missing components are 0, extra ones are dropped,
 // and integer and sampler uniforms take the first value as an integer, so no
-// setter raises GL_INVALID_OPERATION. GL thread only.
+// setter raises GL_INVALID_OPERATION. Inside a frame (VXGLState) a setter whose
+// value the program already holds, bit for bit, makes no GL call: the handler
+// remembers the last value set at each uniform, in an array sized at link time.
+// GL thread only.
 class VXProgramHandler {
 public:
     explicit VXProgramHandler(int programId);
@@ -60,10 +64,19 @@ public:
 
 private:
     void setValues(VXProgramHandleType type, const float* values, int count);
+    // True when the program holds these words at the handle already; otherwise
+    // they are remembered as what the caller now sets. words is 4, or 16 for a matrix.
+    bool holds(VXProgramHandleType type, const void* value, int words);
 
     int mLocation[VX_HANDLE_COUNT];
     uint32_t mUniformType[VX_HANDLE_COUNT];
     int mProgramId;
+    // The last value set at each uniform (4 words, 16 for a matrix), from mValueOffset;
+    // valid for the handles in mKnown while mKnownGeneration is the state cache's generation.
+    VXBuffer<uint32_t> mValues;
+    uint16_t mValueOffset[VX_HANDLE_COUNT];
+    uint64_t mKnown;
+    uint64_t mKnownGeneration;
 };
 
 }  // namespace VorlexaAnimation

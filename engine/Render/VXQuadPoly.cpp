@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "Render/VXGLState.h"
 #include "Render/VXProgram.h"
 #include "Render/VXProgramHandler.h"
 #include "Render/VXProgramManager.h"
@@ -114,11 +115,12 @@ VXProgramHandler* VXQuadPoly::beginBorderDraw() {
         return nullptr;
     }
     // The colour program premultiplies, so the border blends as every slide does.
+    VXGLState* gl = VXGLState::getInstance();
     if (mBorderColor.w < 1.0f) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        gl->enable(GL_BLEND);
+        gl->blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     } else {
-        glDisable(GL_BLEND);
+        gl->disable(GL_BLEND);
     }
     program->use();
     VXProgramHandler* handler = program->getHandler();
@@ -143,7 +145,7 @@ void VXQuadPoly::additionalRender(VXSlideTextureContainer* container) {
     if (handler == nullptr) {
         return;
     }
-    glDrawArrays(GL_TRIANGLES, 0, mBorderVerticeCount);
+    VXGLState::getInstance()->drawArrays(GL_TRIANGLES, 0, mBorderVerticeCount);
     endBorderDraw(handler);
 }
 

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "Render/VXGLState.h"
 #include "Render/VXProgramHandler.h"
 
 namespace VorlexaAnimation {
@@ -148,10 +149,11 @@ void VXQuadPolyExt::additionalRender(VXSlideTextureContainer* container) {
         return;
     }
     // The feather needs blending whatever the border's alpha.
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawElements(GL_TRIANGLES, mBorderIndicesCount, GL_UNSIGNED_BYTE, mBorderIndices.data());
-    glDisable(GL_BLEND);
+    VXGLState* gl = VXGLState::getInstance();
+    gl->enable(GL_BLEND);
+    gl->blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl->drawElements(GL_TRIANGLES, mBorderIndicesCount, GL_UNSIGNED_BYTE, mBorderIndices.data());
+    gl->disable(GL_BLEND);
     endBorderDraw(handler);
 }
 

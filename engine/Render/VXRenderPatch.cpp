@@ -10,6 +10,7 @@
 #include "Mathematics/VXMatrix.h"
 #include "Render/VXCaptureData.h"
 #include "Render/VXCommonShaderVariables.h"
+#include "Render/VXGLState.h"
 #include "Render/VXPoly.h"
 #include "Render/VXPolyTable.h"
 #include "Render/VXProgram.h"
@@ -42,19 +43,27 @@ GLenum primitiveMode(unsigned int primitive) {
 bool isFlat(unsigned int geometryType) { return geometryType == VX_PATCH_QUAD || geometryType == VX_PATCH_ROUND; }
 
 void applyBlend(VXPatchBlend blend) {
+    VXGLState* gl = VXGLState::getInstance();
     switch (blend) {
         case VX_PATCH_BLEND_OFF:
-            glDisable(GL_BLEND);
+            gl->disable(GL_BLEND);
             break;
         case VX_PATCH_BLEND_PREMULTIPLIED:
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            gl->enable(GL_BLEND);
+            gl->blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             break;
         case VX_PATCH_BLEND_STRAIGHT:
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            gl->enable(GL_BLEND);
+            gl->blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             break;
     }
+}
+
+// Flat meshes draw without depth test and culling.
+void disableDepthAndCulling() {
+    VXGLState* gl = VXGLState::getInstance();
+    gl->disable(GL_DEPTH_TEST);
+    gl->disable(GL_CULL_FACE);
 }
 
 void setRegion(VXProgramHandler* handler, VXProgramHandleType type, const VXVector2& offset, const VXVector2& size) {
@@ -470,8 +479,7 @@ void VXRenderPatch::renderStencil() {
     if (program == nullptr || program->getHandler() == nullptr) return;
     program->use();
     VXProgramHandler* handler = program->getHandler();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    disableDepthAndCulling();
     handler->setUniform(VX_UNIFORM_COLOR, VXVector4(1.0f, 1.0f, 1.0f, 1.0f));
     drawGeometry(handler);
     // The border belongs to the slide's outline.
@@ -501,25 +509,25 @@ void VXRenderPatch::setFaceLighting(VXProgramHandler* handler, bool front) {
 // Meshes with normals are the lit, depth-tested deformation meshes.
 void VXRenderPatch::setDeformState(VXProgramHandler* handler) {
     if (!mPoly->hasNormals()) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
+        disableDepthAndCulling();
         return;
     }
     setFaceLighting(handler, true);
-    glEnable(GL_DEPTH_TEST);
+    VXGLState* gl = VXGLState::getInstance();
+    gl->enable(GL_DEPTH_TEST);
     if (mOutfit->mOrthogonal) {
         glClearDepthf(1.0f);
-        glDepthFunc(GL_LESS);
+        gl->depthFunc(GL_LESS);
     } else {
         glClearDepthf(0.0f);
-        glDepthFunc(GL_GREATER);
+        gl->depthFunc(GL_GREATER);
     }
     // The clear value counts only from a clear on: without one the mesh meets
     // the frame's depth of 1 and fails GL_GREATER everywhere.
     glClear(GL_DEPTH_BUFFER_BIT);
     if (mPoly->hasBackFace()) {
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
+        gl->enable(GL_CULL_FACE);
+        gl->cullFace(GL_BACK);
     }
 }
 
@@ -559,8 +567,7 @@ void VXRenderPatch::setTextureAndBlend(VXProgramHandler* handler, const VXPatchF
 
 void VXRenderPatch::renderBackFace(VXProgramHandler* handler) {
     if (!mPoly->hasBackFace()) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
+        disableDepthAndCulling();
         return;
     }
     if (!mPoly->hasNormals()) return;
@@ -576,8 +583,7 @@ void VXRenderPatch::renderBackFace(VXProgramHandler* handler) {
     }
     mPoly->prepareBackFace();
     drawGeometry(handler);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    disableDepthAndCulling();
 }
 
 void VXRenderPatch::setGeometryUniforms(VXProgramHandler* handler) {
@@ -598,26 +604,30 @@ void VXRenderPatch::setGeometryUniforms(VXProgramHandler* handler) {
 
 void VXRenderPatch::drawGeometry(VXProgramHandler* handler) {
     VXPoly& poly = *mPoly;
+    // Only a feathered mesh has coverage below 1: for any other the program's
+    // constant coverage of 1 (VXProgram::use) stands for its array of ones.
+    const bool coverage = poly.getIsAntiAliasing() && poly.getAAcoords() != nullptr;
     handler->setAttribute(VX_ATTRIBUTE_POSITION, poly.getVertices());
     if (poly.hasNormals()) handler->setAttribute(VX_ATTRIBUTE_NORMAL, poly.getNormals());
-    if (poly.getAAcoords() != nullptr) handler->setAttribute(VX_ATTRIBUTE_AA_COORD, 1, poly.getAAcoords(), 0);
+    if (coverage) handler->setAttribute(VX_ATTRIBUTE_AA_COORD, 1, poly.getAAcoords(), 0);
     setGeometryUniforms(handler);
     const GLenum mode = primitiveMode(poly.getPrimitiveType());
+    VXGLState* gl = VXGLState::getInstance();
     if (!poly.hasIndices()) {
-        glDrawArrays(mode, 0, poly.getVerticeCount());
+        gl->drawArrays(mode, 0, poly.getVerticeCount());
     } else if (poly.getIsAntiAliasing()) {
         // The feather's coverage blends over what lies below.
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDrawElements(mode, poly.getIndicesCount(), GL_UNSIGNED_SHORT, poly.getIndices());
-        glDisable(GL_BLEND);
+        gl->enable(GL_BLEND);
+        gl->blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        gl->drawElements(mode, poly.getIndicesCount(), GL_UNSIGNED_SHORT, poly.getIndices());
+        gl->disable(GL_BLEND);
     } else {
-        glDrawElements(mode, poly.getIndicesCount(), GL_UNSIGNED_SHORT, poly.getIndices());
+        gl->drawElements(mode, poly.getIndicesCount(), GL_UNSIGNED_SHORT, poly.getIndices());
     }
     handler->releaseAttribute(VX_ATTRIBUTE_POSITION);
     if (poly.hasNormals()) handler->releaseAttribute(VX_ATTRIBUTE_NORMAL);
     if (poly.hasTexcoords()) handler->releaseAttribute(VX_ATTRIBUTE_TEXCOORD);
-    if (poly.getAAcoords() != nullptr) handler->releaseAttribute(VX_ATTRIBUTE_AA_COORD);
+    if (coverage) handler->releaseAttribute(VX_ATTRIBUTE_AA_COORD);
 }
 
 void VXRenderPatch::renderShadow() {
@@ -634,8 +644,9 @@ void VXRenderPatch::renderShadow() {
     VXProgramHandler* handler = program->getHandler();
     VXPoly& poly = *mPoly;
     const VXShadowUniforms u = shadowUniforms(*mOutfit, poly.getSize(), poly.getScale());
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    VXGLState* gl = VXGLState::getInstance();
+    gl->enable(GL_BLEND);
+    gl->blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (mTextureContainer != nullptr) handler->setSampler(VX_UNIFORM_SAMPLER0, mTextureContainer->getTextureID());
     setTextureScale(handler);
     if (f.blendType == 1) handler->setUniform(VX_UNIFORM_OPACITY, mOutfit->mAbsoluteOpacity);
@@ -652,7 +663,7 @@ void VXRenderPatch::renderShadow() {
                                             ? round.getShadowVertices()
                                             : round.getVertices();
             handler->setAttribute(VX_ATTRIBUTE_POSITION, vertices);
-            glDrawElements(GL_TRIANGLES, round.getOriginalIndiceCount(), GL_UNSIGNED_SHORT, round.getIndices());
+            gl->drawElements(GL_TRIANGLES, round.getOriginalIndiceCount(), GL_UNSIGNED_SHORT, round.getIndices());
             break;
         }
         case VX_PATCH_QUAD: {
@@ -661,7 +672,7 @@ void VXRenderPatch::renderShadow() {
                                             ? quad.getShadowVertices()
                                             : quad.getVertices();
             handler->setAttribute(VX_ATTRIBUTE_POSITION, vertices);
-            glDrawArrays(GL_TRIANGLE_FAN, 0, quad.getOriginalVerticeCount());
+            gl->drawArrays(GL_TRIANGLE_FAN, 0, quad.getOriginalVerticeCount());
             break;
         }
         case VX_PATCH_PAGE:
@@ -669,10 +680,10 @@ void VXRenderPatch::renderShadow() {
         case VX_PATCH_MATH_BOOK:
             handler->setAttribute(VX_ATTRIBUTE_POSITION, poly.getVertices());
             if (poly.hasIndices()) {
-                glDrawElements(primitiveMode(poly.getPrimitiveType()), poly.getIndicesCount(), GL_UNSIGNED_SHORT,
-                               poly.getIndices());
+                gl->drawElements(primitiveMode(poly.getPrimitiveType()), poly.getIndicesCount(), GL_UNSIGNED_SHORT,
+                                 poly.getIndices());
             } else {
-                glDrawArrays(primitiveMode(poly.getPrimitiveType()), 0, poly.getVerticeCount());
+                gl->drawArrays(primitiveMode(poly.getPrimitiveType()), 0, poly.getVerticeCount());
             }
             break;
         default:
@@ -680,7 +691,7 @@ void VXRenderPatch::renderShadow() {
     }
     handler->releaseAttribute(VX_ATTRIBUTE_POSITION);
     if (poly.hasTexcoords()) handler->releaseAttribute(VX_ATTRIBUTE_TEXCOORD);
-    glDisable(GL_BLEND);
+    gl->disable(GL_BLEND);
 }
 
 }  // namespace VorlexaAnimation

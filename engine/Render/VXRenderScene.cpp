@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Particle/VXParticleRenderer.h"
+#include "Render/VXGLState.h"
 #include "Render/VXRenderPatch.h"
 #include "Render/VXSlideCapture.h"
 #include "Render/VXTexture.h"
@@ -103,14 +104,15 @@ bool VXRenderScene::traverse(VXProjectionSlide* node, bool insideLayer) {
     node->updateParticleEffect();
     bool renderTarget = node->isRenderTarget();
     if (!node->isAbsoluteRoot() && !node->wasTransparentWhenResolved()) {
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        VXGLState* gl = VXGLState::getInstance();
+        gl->colorMask(true, true, true, true);
         if (mStencilLevel > 0 && !renderTarget) {
-            glEnable(GL_STENCIL_TEST);
-            glStencilFunc(GL_LEQUAL, mStencilLevel, kAllStencilBits);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            gl->enable(GL_STENCIL_TEST);
+            gl->stencilFunc(GL_LEQUAL, mStencilLevel, kAllStencilBits);
+            gl->stencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         } else if (renderTarget) {
             // A render target is never clipped by its ancestors.
-            glDisable(GL_STENCIL_TEST);
+            gl->disable(GL_STENCIL_TEST);
         }
         buildRenderPatch(node);
     }
@@ -200,10 +202,11 @@ void VXRenderScene::drawStencilShape(VXProjectionSlide* node) { preparePatch(nod
 
 bool VXRenderScene::beginStencilTest(VXProjectionSlide* node) {
     if (node == nullptr || !node->isClip()) return false;
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_LEQUAL, mStencilLevel, kAllStencilBits);
-    glStencilOp(GL_KEEP, GL_INCR, GL_INCR);
+    VXGLState* gl = VXGLState::getInstance();
+    gl->colorMask(false, false, false, false);
+    gl->enable(GL_STENCIL_TEST);
+    gl->stencilFunc(GL_LEQUAL, mStencilLevel, kAllStencilBits);
+    gl->stencilOp(GL_KEEP, GL_INCR, GL_INCR);
     drawStencilShape(node);
     ++mStencilLevel;
     return true;
@@ -211,14 +214,15 @@ bool VXRenderScene::beginStencilTest(VXProjectionSlide* node) {
 
 bool VXRenderScene::endStencilTest(VXProjectionSlide* node) {
     if (node == nullptr || !node->isClip()) return false;
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_LEQUAL, mStencilLevel, kAllStencilBits);
-    glStencilOp(GL_KEEP, GL_DECR, GL_DECR);
+    VXGLState* gl = VXGLState::getInstance();
+    gl->colorMask(false, false, false, false);
+    gl->stencilFunc(GL_LEQUAL, mStencilLevel, kAllStencilBits);
+    gl->stencilOp(GL_KEEP, GL_DECR, GL_DECR);
     drawStencilShape(node);
-    glDisable(GL_STENCIL_TEST);
+    gl->disable(GL_STENCIL_TEST);
     --mStencilLevel;
     // Left off, the mask would hide every later draw and the next frame's clear.
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl->colorMask(true, true, true, true);
     return true;
 }
 

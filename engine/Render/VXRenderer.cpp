@@ -10,6 +10,7 @@
 #include "Particle/VXParticleRenderer.h"
 #include "Render/VXCommonShaderVariables.h"
 #include "Render/VXDebugRenderer.h"
+#include "Render/VXGLState.h"
 #include "Render/VXProgramManager.h"
 #include "Render/VXRenderScene.h"
 #include "Render/VXSlideCapture.h"
@@ -70,6 +71,8 @@ bool VXRenderer::hasCurrentContext() { return glText(GL_VERSION)[0] != '\0'; }
 void VXRenderer::initialize() {
     // The deformation meshes below the renderer read its touch position.
     VXDeformControl::setTouchPositionSource(getTouchPosition);
+    // Possibly a new context: nothing the cache knew holds in it.
+    VXGLState::getInstance()->invalidate();
     const char* vendor = glText(GL_VENDOR);
     const char* renderer = glText(GL_RENDERER);
     const char* version = glText(GL_VERSION);
@@ -150,8 +153,11 @@ void VXRenderer::requestRender() {
 
 void VXRenderer::updateScene(float frameTime) {
     (void)frameTime;
+    // Captures and texture uploads draw and bind here.
+    const VXGLState::Frame frame;
     mRequestedFinalize = false;
     if (mRequestedRestore) {
+        VXGLState::getInstance()->invalidate();
         VXViewport::restore();
         VXParticleRenderer::getInstance()->finalize();
         VXParticleRenderer::getInstance()->initialize();
@@ -178,6 +184,7 @@ void VXRenderer::updateScene(float frameTime) {
 }
 
 void VXRenderer::renderScene() {
+    const VXGLState::Frame frame;
     const bool translucent = VXRenderPartManager::getInstance()->isTranslucent();
     glClearColor(0.0f, 0.0f, 0.0f, translucent ? 0.0f : 1.0f);
     glClearStencil(0);
@@ -185,7 +192,7 @@ void VXRenderer::renderScene() {
     if (mBackScene != nullptr) mBackScene->renderFrame();
     VXParticleRenderer::getInstance()->defferedRender();
     VXDebugRenderer::render();
-    glDisable(GL_STENCIL_TEST);
+    VXGLState::getInstance()->disable(GL_STENCIL_TEST);
 }
 
 void VXRenderer::setCamera() {

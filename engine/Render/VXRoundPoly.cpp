@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Render/VXGLState.h"
 #include "Render/VXProgram.h"
 #include "Render/VXProgramHandler.h"
 #include "Render/VXProgramManager.h"
@@ -341,11 +342,12 @@ void VXRoundPoly::additionalRender(VXSlideTextureContainer* container) {
         blend = (texture != nullptr && (mBorderColor.w < 1.0f || texture->getHasAlpha())) ||
                 (isAddBlend() && mOpacity < 1.0f);
     }
+    VXGLState* gl = VXGLState::getInstance();
     if (blend) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        gl->enable(GL_BLEND);
+        gl->blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     } else {
-        glDisable(GL_BLEND);
+        gl->disable(GL_BLEND);
     }
     if (textured) {
         handler->setSampler(VX_UNIFORM_SAMPLER0, container->getTextureID());
@@ -356,12 +358,12 @@ void VXRoundPoly::additionalRender(VXSlideTextureContainer* container) {
         handler->setAttribute(VX_ATTRIBUTE_AA_COORD, 1, mBorderAAcoords.data(), 0);
     }
     if (mIsAntiAliasing) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        gl->enable(GL_BLEND);
+        gl->blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-    glDrawElements(GL_TRIANGLES, mBorderIndicesCount, GL_UNSIGNED_SHORT, mBorderIndices.data());
+    gl->drawElements(GL_TRIANGLES, mBorderIndicesCount, GL_UNSIGNED_SHORT, mBorderIndices.data());
     if (mIsAntiAliasing) {
-        glDisable(GL_BLEND);
+        gl->disable(GL_BLEND);
     }
     handler->releaseAttribute(VX_ATTRIBUTE_POSITION);
     handler->releaseAttribute(VX_ATTRIBUTE_AA_COORD);

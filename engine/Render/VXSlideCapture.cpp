@@ -6,6 +6,7 @@
 
 #include "Model/VX3DScene.h"
 #include "Render/VXCaptureData.h"
+#include "Render/VXGLState.h"
 #include "Render/VXRenderPatch.h"
 #include "Render/VXRenderScene.h"
 #include "Render/VXRenderer.h"
@@ -90,6 +91,8 @@ void VXSlideCapture::stop(VXProjectionSlide* slide) {
 VXCaptureData* VXSlideCapture::renderTraversal(VXProjectionSlide* slide) {
     VXRenderScene* scene = VXRenderer::getScene();
     if (slide == nullptr || scene == nullptr) return nullptr;
+    // A transition captures while messages are handled, outside the frame's update.
+    const VXGLState::Frame frame;
     if (slide->getRenderPatch() == nullptr) scene->buildUnRenderedRenderPatch(slide);
     VXCaptureData* target = addCapture(slide);
     VXSlideTextureContainer* container = slide->getTextureContainer();

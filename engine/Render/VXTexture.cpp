@@ -8,6 +8,7 @@
 
 #include "BaseType/VXBuffer.h"
 #include "BaseType/VXImage.h"
+#include "Render/VXGLState.h"
 #include "Render/VXTextureManager.h"
 
 namespace VorlexaAnimation {
@@ -170,7 +171,7 @@ bool VXTexture::uploadPixels(const void* pixels, uint32_t width, uint32_t height
     // Errors of earlier calls are not this upload's (bounded: a lost context may repeat one).
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
     }
-    glBindTexture(GL_TEXTURE_2D, mTextureId);
+    VXGLState::getInstance()->bindTexture(mTextureId);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     const GLint filter = mAlphaType == 1 ? GL_NEAREST : GL_LINEAR;

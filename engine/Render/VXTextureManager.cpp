@@ -9,6 +9,7 @@
 
 #include "BaseType/VXImage.h"
 #include "BaseType/VXMutex.h"
+#include "Render/VXGLState.h"
 #include "Render/VXTexture.h"
 
 namespace VorlexaAnimation {
@@ -150,7 +151,7 @@ void VXTextureManager::update() {
         for (uint32_t name : r.toBeUnloaded) {
             if (name != 0) {
                 const GLuint glName = name;
-                glDeleteTextures(1, &glName);
+                VXGLState::getInstance()->deleteTextures(1, &glName);
             }
         }
         r.toBeUnloaded.clear();

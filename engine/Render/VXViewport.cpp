@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "Render/VXGLState.h"
+
 namespace VorlexaAnimation {
 
 float VXViewport::mViedWidth = 800.0f;
@@ -26,10 +28,11 @@ GLsizei viewportSide(float side) {
 }  // namespace
 
 void VXViewport::initialize() {
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_DITHER);
+    VXGLState* gl = VXGLState::getInstance();
+    gl->disable(GL_CULL_FACE);
+    gl->disable(GL_DEPTH_TEST);
+    gl->disable(GL_STENCIL_TEST);
+    gl->disable(GL_DITHER);
     initializeOrtho(800.0f, 600.0f, -1000.0f, 1000.0f);
 }
 
