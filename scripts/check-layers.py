@@ -7,7 +7,8 @@ layers below it; an include that runs upward must be one of the cycles the
 design has, named in ALLOWED below with its reason. GL headers belong to the
 GL layer and JNI headers to the JNI layer.
 
-  check-layers.py                  the include rule over engine/ (the test command runs it)
+  check-layers.py                  the include rule over engine/, and that the engine logs
+                                   only through BaseType/VXLog (the test command runs it)
   check-layers.py --probes FILE    compiles a one-line <GLES2/gl2.h> and <jni.h> probe
                                    with the flags each layer's sources get in the
                                    build of FILE (its compile_commands.json): only the
@@ -148,6 +149,22 @@ def check_includes():
             errors.append('%s: includes "%s" of %s from the lower layer %s' % (where, header, target.name, layer.name))
     for (source, target) in sorted(set(allowed) - used):
         errors.append('allowed include no longer made, take it off ALLOWED: %s -> %s' % (source, target))
+    return errors + check_logging()
+
+
+# The engine logs through BaseType/VXLog alone, where its tag is spelled once.
+LOG_CALL = re.compile(r'\b__android_log_(print|vprint|write)\b')
+
+
+def check_logging():
+    errors = []
+    for rel, path in engine_sources():
+        if rel.startswith('BaseType/VXLog.'):
+            continue
+        text = open(path, errors='replace').read()
+        for match in LOG_CALL.finditer(text):
+            line = text.count('\n', 0, match.start()) + 1
+            errors.append('engine/%s:%d: %s outside BaseType/VXLog (log through VXLog)' % (rel, line, match.group(0)))
     return errors
 
 

@@ -1,17 +1,14 @@
 #include "Animation/VXAnimation.h"
 
-#include <android/log.h>
-
 #include "Animation/VXAnimationListener.h"
 #include "Animation/VXInterpolator.h"
 #include "Animation/VXInterpolatorTable.h"
+#include "BaseType/VXLog.h"
 #include "Slide/VXBeamedSlide.h"
 
 namespace VorlexaAnimation {
 
 namespace {
-
-constexpr const char* kTag = "VorlexaAnimation";
 
 }  // namespace
 
@@ -63,7 +60,7 @@ void VXAnimation::startAnimation(unsigned int now) {
     delete mInterpolator;
     mInterpolator = createInterpolator(mInterpolatorType);
     if (mInterpolator == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Interpolator allocation failed!!!");
+        VXLog::error("Interpolator allocation failed!!!");
         requestRemoval();
         return;
     }
@@ -152,7 +149,7 @@ void VXAnimation::copy(const VXAnimation& source) {
         mInterpolator = source.mInterpolator->clone();
         if (mInterpolator == nullptr) {
             // A running copy without its timeline would never end: start it afresh.
-            __android_log_print(ANDROID_LOG_ERROR, kTag, "Interpolator allocation failed!!!");
+            VXLog::error("Interpolator allocation failed!!!");
             mStatus = ANIMATION_NOT_STARTED;
         }
     }

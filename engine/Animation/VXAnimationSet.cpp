@@ -1,15 +1,13 @@
 #include "Animation/VXAnimationSet.h"
 
-#include <android/log.h>
-
 #include <algorithm>
 #include <new>
 
+#include "BaseType/VXLog.h"
+
 namespace VorlexaAnimation {
 
-namespace {
-constexpr const char* kTag = "VorlexaAnimation";
-}
+namespace {}
 
 VXAnimationSet::VXAnimationSet() : VXAnimation(ANI_CLASS_SET), mShareAnimationInfo(true) {}
 
@@ -32,7 +30,7 @@ void VXAnimationSet::update(unsigned int& now) {
     }
     updateInfo(now);
     if (mAnimations.empty()) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Animation is empty... status is %d", static_cast<int>(mStatus));
+        VXLog::error("Animation is empty... status is %d", static_cast<int>(mStatus));
     }
     if (mStatus != ANIMATION_RUNNING) {
         return;
@@ -74,8 +72,7 @@ VXAnimation* VXAnimationSet::clone() {
 }
 
 void VXAnimationSet::print() {
-    __android_log_print(ANDROID_LOG_INFO, kTag, "AniClassType AnimationSet count:%d",
-                        static_cast<int>(mAnimations.size()));
+    VXLog::info("AniClassType AnimationSet count:%d", static_cast<int>(mAnimations.size()));
     for (VXAnimation* animation : mAnimations) {
         animation->print();
     }

@@ -1,14 +1,12 @@
 #include "Animation/VXBasicAnimation.h"
 
-#include <android/log.h>
-
 #include <new>
+
+#include "BaseType/VXLog.h"
 
 namespace VorlexaAnimation {
 
-namespace {
-constexpr const char* kTag = "VorlexaAnimation";
-}
+namespace {}
 
 VXBasicAnimation::VXBasicAnimation() : VXBasicAnimation(NONE) {}
 
@@ -25,8 +23,7 @@ void VXBasicAnimation::update(unsigned int& now) { updateAndApply(now); }
 VXAnimation* VXBasicAnimation::clone() { return cloneOf(*this); }
 
 void VXBasicAnimation::print() {
-    __android_log_print(ANDROID_LOG_INFO, kTag, "AniClassType : BasicAnimation, PropertyType : %d",
-                        static_cast<int>(mPropertyType));
+    VXLog::info("AniClassType : BasicAnimation, PropertyType : %d", static_cast<int>(mPropertyType));
 }
 
 }  // namespace VorlexaAnimation

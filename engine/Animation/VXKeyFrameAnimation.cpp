@@ -1,14 +1,12 @@
 #include "Animation/VXKeyFrameAnimation.h"
 
-#include <android/log.h>
-
 #include <new>
+
+#include "BaseType/VXLog.h"
 
 namespace VorlexaAnimation {
 
-namespace {
-constexpr const char* kTag = "VorlexaAnimation";
-}
+namespace {}
 
 VXKeyFrameAnimation::VXKeyFrameAnimation() : VXKeyFrameAnimation(NONE) {}
 
@@ -35,7 +33,7 @@ void VXKeyFrameAnimation::update(unsigned int& now) {
         calculateAndApply();
     } else {
         // Nothing to write, but the timeline still ends (also by force).
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Can not find out key-frame!!!");
+        VXLog::error("Can not find out key-frame!!!");
     }
     finishIfEnded(now);
 }
@@ -78,7 +76,7 @@ bool VXKeyFrameAnimation::findKeyFrame() {
 
 void VXKeyFrameAnimation::calculateAndApply() {
     if (mFromKey < 0 || mToKey < 0) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "FromKey or ToKey is not defined!!!");
+        VXLog::error("FromKey or ToKey is not defined!!!");
         return;
     }
     const float fromTime = mKeys[mFromKey].mKeyTime;
@@ -100,13 +98,13 @@ void VXKeyFrameAnimation::checkType() {
         for (size_t i = 0; i < mKeys.size(); ++i) {
             if (mKeys[i].mValue.getType() != kind) {
                 mKindValid = false;
-                __android_log_print(ANDROID_LOG_ERROR, kTag, "KeyFrameList %dth is wrong type!!!", static_cast<int>(i));
+                VXLog::error("KeyFrameList %dth is wrong type!!!", static_cast<int>(i));
             }
         }
     }
     mKindChecked = true;
     if (!mKindValid) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "One of KeyFrameList is wrong type!!! please check it!!! ");
+        VXLog::error("One of KeyFrameList is wrong type!!! please check it!!! ");
     }
 }
 
@@ -118,8 +116,7 @@ void VXKeyFrameAnimation::copy(const VXKeyFrameAnimation& source) {
 }
 
 void VXKeyFrameAnimation::print() {
-    __android_log_print(ANDROID_LOG_INFO, kTag, "AniClassType : KeyFrameAnimation, PropertyType : %d",
-                        static_cast<int>(mPropertyType));
+    VXLog::info("AniClassType : KeyFrameAnimation, PropertyType : %d", static_cast<int>(mPropertyType));
 }
 
 }  // namespace VorlexaAnimation

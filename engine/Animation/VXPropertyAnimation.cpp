@@ -4,8 +4,7 @@
 #include <atomic>
 #include <type_traits>
 
-#include <android/log.h>
-
+#include "BaseType/VXLog.h"
 #include "Mathematics/VXQuaternion.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXSlideProperties.h"
@@ -13,8 +12,6 @@
 namespace VorlexaAnimation {
 
 namespace {
-
-constexpr const char* kTag = "VorlexaAnimation";
 
 typedef VXUnionProperty::ValueType ValueType;
 
@@ -72,12 +69,12 @@ void applyValue(VXPropertyAnimation& animation, float t) {
 void applyBackFaceTextureRegion(VXPropertyAnimation& animation, float t) {
     const VXRect value = currentValue<VXRect>(animation, t);
     VXBeamedSlide* slide = animation.getBeamedSlide();
-    __android_log_print(ANDROID_LOG_INFO, kTag,
-                        "VXPropertyAnimation::calculateBackFaceTextureRegion slide:%p, ratio:%f, dx: %f, dy:%f, "
-                        "dw:%f, dh:%f",
-                        static_cast<void*>(slide), static_cast<double>(t), static_cast<double>(value.origin.x),
-                        static_cast<double>(value.origin.y), static_cast<double>(value.size.width),
-                        static_cast<double>(value.size.height));
+    VXLog::info(
+        "VXPropertyAnimation::calculateBackFaceTextureRegion slide:%p, ratio:%f, dx: %f, dy:%f, "
+        "dw:%f, dh:%f",
+        static_cast<void*>(slide), static_cast<double>(t), static_cast<double>(value.origin.x),
+        static_cast<double>(value.origin.y), static_cast<double>(value.size.width),
+        static_cast<double>(value.size.height));
     if (slide != nullptr) {
         slide->setBackFaceTextureRegion(value);
     }
@@ -196,7 +193,7 @@ void VXPropertyAnimation::calculateAndApply(const float& fraction) {
 }
 
 VXAnimation* VXPropertyAnimation::clone() {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "Critical error!!! this function should not be called!!!");
+    VXLog::error("Critical error!!! this function should not be called!!!");
     return nullptr;
 }
 

@@ -1,7 +1,5 @@
 #include "Animation/VXSpriteAnimation.h"
 
-#include <android/log.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -10,14 +8,13 @@
 
 #include "BaseType/VXImage.h"
 #include "BaseType/VXInstanceRegistry.h"
+#include "BaseType/VXLog.h"
 #include "BaseType/VXRect.h"
 #include "Slide/VXBeamedSlide.h"
 
 namespace VorlexaAnimation {
 
 namespace {
-
-constexpr const char* kTag = "VorlexaAnimation";
 
 // Every sprite animation from its construction to its destruction. Never
 // destroyed, as the engine's singletons.
@@ -105,7 +102,7 @@ bool VXSpriteAnimation::initialize() {
     // Only the GL thread frees images, so the sheet stays alive for this call.
     VXImage* const image = getImage();
     if (image == nullptr || mBeamedSlide == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSpriteAnimation::initialize : image or slide is NULL !!!");
+        VXLog::error("VXSpriteAnimation::initialize : image or slide is NULL !!!");
         return false;
     }
     const int64_t width = image->getWidth();
@@ -113,7 +110,7 @@ bool VXSpriteAnimation::initialize() {
     // Every cell must be whole and the grid at least one cell in each direction.
     if (mFrameWidth < 1 || mFrameHeight < 1 || width % mFrameWidth != 0 || height % mFrameHeight != 0 ||
         width < mFrameWidth || height < mFrameHeight || (width / mFrameWidth) * (height / mFrameHeight) > INT_MAX) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Frame width or height is wrong!!!");
+        VXLog::error("Frame width or height is wrong!!!");
         return false;
     }
     const int columns = static_cast<int>(width / mFrameWidth);
@@ -125,7 +122,7 @@ bool VXSpriteAnimation::initialize() {
         startFrame = 0;
         endFrame = frameCount - 1;
     } else if (startFrame < 0 || startFrame >= frameCount || endFrame < 0 || endFrame >= frameCount) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Frame Interval is invalid value!!!");
+        VXLog::error("Frame Interval is invalid value!!!");
         return false;
     }
     mColumns = columns;
@@ -175,6 +172,6 @@ void VXSpriteAnimation::copy(const VXSpriteAnimation& source) {
     mColumns = source.mColumns;
 }
 
-void VXSpriteAnimation::print() { __android_log_print(ANDROID_LOG_INFO, kTag, "AniClassType : SpriteAnimation"); }
+void VXSpriteAnimation::print() { VXLog::info("AniClassType : SpriteAnimation"); }
 
 }  // namespace VorlexaAnimation

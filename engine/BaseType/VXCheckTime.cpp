@@ -1,11 +1,10 @@
 #include "BaseType/VXCheckTime.h"
 
-#include <android/log.h>
-
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
+#include "BaseType/VXLog.h"
 #include "BaseType/VXTime.h"
 
 VXCheckTime::VXCheckTime(const char* name, bool enabled) : mStartTime(0), mEnabled(enabled) {
@@ -20,8 +19,7 @@ VXCheckTime::VXCheckTime(const char* name, bool enabled) : mStartTime(0), mEnabl
 
 VXCheckTime::~VXCheckTime() {
     if (mEnabled) {
-        __android_log_print(ANDROID_LOG_INFO, "VorlexaAnimation", "%s : %d", mName,
-                            VXTime::elapsedMillis(mStartTime, VXTime::currentTimeMillis()));
+        VorlexaAnimation::VXLog::info("%s : %d", mName, VXTime::elapsedMillis(mStartTime, VXTime::currentTimeMillis()));
     }
 }
 

@@ -1,11 +1,12 @@
 #include "BaseType/VXFTrace.h"
 
-#include <android/log.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+
+#include "BaseType/VXLog.h"
 
 namespace VorlexaAnimation {
 
@@ -61,8 +62,7 @@ bool VXFTrace::disable() { return writeEnabled("0"); }
 bool VXFTrace::writeEnabled(const char* value) {
     int fd = open(mEnabledPath, O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "Failed opening tracing_enabled :%s",
-                            mEnabledPath);
+        VXLog::error("Failed opening tracing_enabled :%s", mEnabledPath);
         return false;
     }
     ssize_t written = write(fd, value, 1);
@@ -76,8 +76,7 @@ void VXFTrace::mark(const char* text) {
     }
     int fd = open(mMarkerPath, O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "Failed opening trace_marker :%s",
-                            mMarkerPath);
+        VXLog::error("Failed opening trace_marker :%s", mMarkerPath);
         return;
     }
     // A marker that fails to write is lost; there is nobody to tell.

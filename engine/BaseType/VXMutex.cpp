@@ -1,8 +1,8 @@
 #include "BaseType/VXMutex.h"
 
-#include <android/log.h>
-
 #include <cstring>
+
+#include "BaseType/VXLog.h"
 
 namespace VorlexaAnimation {
 
@@ -11,8 +11,7 @@ VXMutex::VXMutex(const char* name) {
     std::memset(mName, 0, sizeof(mName));
     std::strncpy(mName, name ? name : "Default", NAME_CAPACITY - 1);
     if (pthread_mutex_init(&mMutex, nullptr) != 0) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "Mutex initialization failed name: %s",
-                            mName);
+        VXLog::error("Mutex initialization failed name: %s", mName);
     }
 }
 

@@ -1,13 +1,12 @@
 #include "Bindings/VXAnimationHandles.h"
 
-#include <android/log.h>
-
 #include <algorithm>
 #include <mutex>
 #include <vector>
 
 #include "Animation/VXAnimation.h"
 #include "Animation/VXAnimationSet.h"
+#include "BaseType/VXLog.h"
 #include "Bindings/VXHandleTable.h"
 
 namespace VorlexaAnimation {
@@ -85,7 +84,7 @@ int32_t VXAnimationHandles::add(VXAnimation* animation, const char* failureText)
         }
     }
     if (handle == VXHandleTable::FAILED_HANDLE) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "%s", failureText);
+        VXLog::error("%s", failureText);
     }
     return handle;
 }
@@ -100,7 +99,7 @@ VXHandleTable::Ref<VXAnimation> VXAnimationHandles::hold(int32_t handle, uint32_
                                                          const char* caller) {
     if (handle == VXHandleTable::NO_HANDLE) {
         if (zeroText != nullptr) {
-            __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "%s", zeroText);
+            VXLog::error("%s", zeroText);
         }
         return VXHandleTable::Ref<VXAnimation>();
     }

@@ -1,16 +1,15 @@
 // Natives of com.vlx.android.vorlexaanimation.animation.VXAnimation (static
 // natives): settings every animation class shares, deletion, and listener proxies.
-#include "com_vlx_android_vorlexaanimation_animation_VXAnimation.h"
-
-#include <android/log.h>
 #include <jni.h>
 
 #include <new>
 
 #include "Animation/VXAnimation.h"
 #include "Animation/VXAnimationListenerProxy.h"
+#include "BaseType/VXLog.h"
 #include "Bindings/VXAnimationHandles.h"
 #include "Bindings/VXHandleTable.h"
+#include "com_vlx_android_vorlexaanimation_animation_VXAnimation.h"
 
 using VorlexaAnimation::VXAnimation;
 using VorlexaAnimation::VXAnimationHandles;
@@ -18,8 +17,6 @@ using VorlexaAnimation::VXAnimationListenerProxy;
 using VorlexaAnimation::VXHandleTable;
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 // Animations and slides that still name it keep it, silent, until they let go.
 void releaseProxy(VXAnimationListenerProxy* proxy) { proxy->releaseByJava(); }
@@ -74,12 +71,12 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXAnimati
     JNIEnv*, jclass, jint kind) {
     VXAnimationListenerProxy* proxy = new (std::nothrow) VXAnimationListenerProxy(kind);
     if (proxy == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Can't create animationListenerProxy!");
+        VorlexaAnimation::VXLog::error("Can't create animationListenerProxy!");
         return VXHandleTable::FAILED_HANDLE;
     }
     const jint handle = VXHandleTable::getInstance()->add(proxy, VXHandleTable::LISTENER_PROXY);
     if (handle == VXHandleTable::FAILED_HANDLE) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Can't create animationListenerProxy!");
+        VorlexaAnimation::VXLog::error("Can't create animationListenerProxy!");
         delete proxy;
     }
     return handle;

@@ -1,14 +1,13 @@
 // Natives of com.vlx.android.vorlexaanimation.animation.VXAnimationSet (static natives).
-#include "com_vlx_android_vorlexaanimation_animation_VXAnimationSet.h"
-
-#include <android/log.h>
 #include <jni.h>
 
 #include <new>
 
 #include "Animation/VXAnimationSet.h"
+#include "BaseType/VXLog.h"
 #include "Bindings/VXAnimationHandles.h"
 #include "Bindings/VXHandleTable.h"
+#include "com_vlx_android_vorlexaanimation_animation_VXAnimationSet.h"
 
 using VorlexaAnimation::VXAnimation;
 using VorlexaAnimation::VXAnimationHandles;
@@ -31,7 +30,7 @@ SetRef findSet(jint setHandle, const char* zeroText, const char* caller) {
 bool findSetAndChild(jint setHandle, jint childHandle, const char* zeroText, const char* caller, SetRef& set,
                      AnimationRef& child) {
     if (setHandle == VXHandleTable::NO_HANDLE || childHandle == VXHandleTable::NO_HANDLE) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "%s", zeroText);
+        VorlexaAnimation::VXLog::error("%s", zeroText);
         return false;
     }
     set = findSet(setHandle, nullptr, caller);

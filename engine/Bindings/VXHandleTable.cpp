@@ -1,8 +1,8 @@
 #include "Bindings/VXHandleTable.h"
 
-#include <android/log.h>
-
 #include <cstdint>
+
+#include "BaseType/VXLog.h"
 
 namespace VorlexaAnimation {
 
@@ -21,13 +21,12 @@ size_t VXHandleTable::size() const {
 int32_t VXHandleTable::addEntry(void* object, Kind kind, TypeTag type, uint32_t holders) {
     const uint32_t bits = static_cast<uint32_t>(kind);
     if (object == nullptr || bits == 0 || (bits & (bits - 1)) != 0) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation",
-                            "VXHandleTable::add : refused object %p of kind %#x", object, bits);
+        VXLog::error("VXHandleTable::add : refused object %p of kind %#x", object, bits);
         return FAILED_HANDLE;
     }
     std::lock_guard<std::mutex> guard(mMutex);
     if (mExhausted) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "VXHandleTable::add : no handle ids left");
+        VXLog::error("VXHandleTable::add : no handle ids left");
         return FAILED_HANDLE;
     }
     const int32_t id = mNextId;
@@ -48,19 +47,16 @@ bool VXHandleTable::accepts(const Entry* found, int32_t id, uint32_t kinds, Type
         caller = "VXHandleTable";
     }
     if (found == nullptr || !found->live) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "%s : unknown or released handle %d", caller,
-                            id);
+        VXLog::error("%s : unknown or released handle %d", caller, id);
         return false;
     }
     if ((found->kind & kinds) == 0) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation",
-                            "%s : handle %d is of kind %#x, not of the kinds %#x asked for", caller, id,
-                            static_cast<uint32_t>(found->kind), kinds);
+        VXLog::error("%s : handle %d is of kind %#x, not of the kinds %#x asked for", caller, id,
+                     static_cast<uint32_t>(found->kind), kinds);
         return false;
     }
     if (found->type != type) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation",
-                            "%s : handle %d was entered as another type than the one asked for", caller, id);
+        VXLog::error("%s : handle %d was entered as another type than the one asked for", caller, id);
         return false;
     }
     return true;

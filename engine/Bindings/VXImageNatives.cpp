@@ -1,23 +1,20 @@
 // Natives of com.vlx.android.vorlexaanimation.basetype.VXImage (static natives):
 // the bitmap descriptions that slides, sprite animations and particle textures
 // borrow. They run on application threads and touch only the image.
-#include "com_vlx_android_vorlexaanimation_basetype_VXImage.h"
-
-#include <android/log.h>
 #include <jni.h>
 
 #include <new>
 
 #include "BaseType/VXImage.h"
+#include "BaseType/VXLog.h"
 #include "Bindings/VXBitmapImages.h"
 #include "Bindings/VXHandleTable.h"
 #include "Slide/VXSlide.h"
+#include "com_vlx_android_vorlexaanimation_basetype_VXImage.h"
 
 using namespace VorlexaAnimation;
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 typedef VXHandleTable::Ref<VXImage> ImageRef;
 
@@ -25,7 +22,7 @@ typedef VXHandleTable::Ref<VXImage> ImageRef;
 // image stays alive until the native returns.
 ImageRef findImage(jint handle, const char* nullText, const char* caller) {
     if (handle == VXHandleTable::NO_HANDLE) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s", nullText);
+        VXLog::error("%s", nullText);
         return ImageRef();
     }
     return VXHandleTable::getInstance()->hold<VXImage>(handle, VXHandleTable::IMAGE, caller);
@@ -39,7 +36,7 @@ extern "C" {
 JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeCreateVXImage(JNIEnv*, jclass) {
     VXImage* image = new (std::nothrow) VXImage();
     if (image == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXImage_nativeCreateVXImage : no memory !!!");
+        VXLog::error("VXImage_nativeCreateVXImage : no memory !!!");
         return VXHandleTable::NO_HANDLE;
     }
     const jint handle = VXHandleTable::getInstance()->add(image, VXHandleTable::IMAGE);
@@ -54,7 +51,7 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_na
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeDeleteVXImage(JNIEnv*, jclass,
                                                                                               jint handle) {
     if (handle == VXHandleTable::NO_HANDLE) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXImage_nativeDeleteVXImage : imageHandle is null. error!!");
+        VXLog::error("VXImage_nativeDeleteVXImage : imageHandle is null. error!!");
         return;
     }
     VXHandleTable::getInstance()->discard<VXImage, &VXSlide::destroyImage>(handle, VXHandleTable::IMAGE,
@@ -73,7 +70,7 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_na
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeUnlock(JNIEnv*, jclass,
                                                                                        jint handle) {
     if (handle == VXHandleTable::NO_HANDLE) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s", "VXImage_nativeUnlock : imageHandle is null. error!!");
+        VXLog::error("%s", "VXImage_nativeUnlock : imageHandle is null. error!!");
         return;
     }
     if (ImageRef image =

@@ -1,8 +1,9 @@
 #ifndef VORLEXA_BINDINGS_VXJNIARRAY_H
 #define VORLEXA_BINDINGS_VXJNIARRAY_H
 
-#include <android/log.h>
 #include <jni.h>
+
+#include "BaseType/VXLog.h"
 
 namespace VorlexaAnimation {
 
@@ -30,19 +31,17 @@ public:
     VXJniArray(JNIEnv* env, Array array, jsize needed, const char* caller)
         : mEnv(env), mArray(array), mElements(nullptr), mLength(0) {
         if (needed < 0) {
-            __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "%s : negative element count %d !!!", caller,
-                                static_cast<int>(needed));
+            VXLog::error("%s : negative element count %d !!!", caller, static_cast<int>(needed));
             return;
         }
         if (array == nullptr) {
-            __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "%s : array is NULL !!!", caller);
+            VXLog::error("%s : array is NULL !!!", caller);
             return;
         }
         const jsize length = env->GetArrayLength(array);
         if (length < needed) {
-            __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation",
-                                "%s : array holds %d elements, %d needed !!!", caller, static_cast<int>(length),
-                                static_cast<int>(needed));
+            VXLog::error("%s : array holds %d elements, %d needed !!!", caller, static_cast<int>(length),
+                         static_cast<int>(needed));
             return;
         }
         mElements = JniArrayAccess::take(env, array);
@@ -51,8 +50,7 @@ public:
             if (env->ExceptionCheck()) {
                 env->ExceptionClear();
             }
-            __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "%s : array elements not available !!!",
-                                caller);
+            VXLog::error("%s : array elements not available !!!", caller);
             return;
         }
         mLength = length;

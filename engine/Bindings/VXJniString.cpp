@@ -1,9 +1,9 @@
 #include "Bindings/VXJniString.h"
 
-#include <android/log.h>
-
 #include <cstdint>
 #include <new>
+
+#include "BaseType/VXLog.h"
 
 namespace VorlexaAnimation {
 
@@ -38,8 +38,7 @@ VXJniStringArray::VXJniStringArray(JNIEnv* env, jobjectArray array, jint count, 
     mEntries.reset(new (std::nothrow) const char*[static_cast<size_t>(n)]);
     if (sum <= SIZE_MAX) mText.reset(new (std::nothrow) char[total == 0 ? 1 : total]);
     if (!mEntries || !mText) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "%s : no memory for %d names !!!", caller,
-                            static_cast<int>(n));
+        VXLog::error("%s : no memory for %d names !!!", caller, static_cast<int>(n));
         mEntries.reset();
         mText.reset();
         return;

@@ -1,14 +1,13 @@
 // Natives of com.vlx.android.vorlexaanimation.scene.VXSceneNode (static natives).
-#include "com_vlx_android_vorlexaanimation_scene_VXSceneNode.h"
-
-#include <android/log.h>
 #include <jni.h>
 
+#include "BaseType/VXLog.h"
 #include "Bindings/VXHandleTable.h"
 #include "Bindings/VXJniString.h"
 #include "Bindings/VXSceneNodeHandles.h"
 #include "Model/VXModelManager.h"
 #include "Model/VXModelNode.h"
+#include "com_vlx_android_vorlexaanimation_scene_VXSceneNode.h"
 
 using namespace VorlexaAnimation;
 
@@ -23,12 +22,10 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_scene_VXSceneNode_n
     {
         VXJniString asset(env, name);
         if (asset.c_str() == nullptr) {
-            __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation",
-                                "nativeSceneNode: loadModelFileFromAssetManager : asset name is NULL !!!");
+            VXLog::error("nativeSceneNode: loadModelFileFromAssetManager : asset name is NULL !!!");
             return VXHandleTable::FAILED_HANDLE;
         }
-        __android_log_print(ANDROID_LOG_INFO, "VorlexaAnimation", "nativeSceneNode: loadModelFileFromAssetManager(%s)",
-                            asset.c_str());
+        VXLog::info("nativeSceneNode: loadModelFileFromAssetManager(%s)", asset.c_str());
         root = VXModelManager::getInstance()->loadModelFileFromAssetManager(asset.c_str(), false);
     }
     if (root == nullptr) return VXHandleTable::FAILED_HANDLE;

@@ -2,12 +2,10 @@
 // slide object API. Each one turns Java values into the engine's records and
 // makes one call on the Java-facing slide, which records the change and posts
 // the message that takes it to the drawn slide. They run on application threads.
-#include "com_vlx_android_vorlexaanimation_slide_VXSlide.h"
-
-#include <android/log.h>
 #include <jni.h>
 
 #include "Animation/VXAnimationListenerProxy.h"
+#include "BaseType/VXLog.h"
 #include "Bindings/VXAnimationHandles.h"
 #include "Bindings/VXBitmapImages.h"
 #include "Bindings/VXHandleTable.h"
@@ -19,12 +17,11 @@
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXRenderPartManager.h"
 #include "Slide/VXSlide.h"
+#include "com_vlx_android_vorlexaanimation_slide_VXSlide.h"
 
 using namespace VorlexaAnimation;
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 // What a native looks up stays alive until it returns, whatever other threads
 // do with the handle meanwhile.
@@ -63,8 +60,7 @@ void disposeSlide(VXSlide* slide) {
 // Enumerations arrive as any int: a value outside 0..last names nothing and is refused.
 bool inRange(jint value, int last, const char* caller) {
     if (value >= 0 && value <= last) return true;
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : value %d is out of range 0..%d !!!", caller,
-                        static_cast<int>(value), last);
+    VXLog::error("%s : value %d is out of range 0..%d !!!", caller, static_cast<int>(value), last);
     return false;
 }
 
@@ -122,7 +118,7 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
     // Held: another thread may destroy the new handle before this native returns.
     SlideRef made = VXHandleTable::getInstance()->addHeld(slide, VXHandleTable::SLIDE);
     if (made == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Error creating VXSlide");
+        VXLog::error("Error creating VXSlide");
         // Known to no one else: deleted with its image at once.
         delete slide;
         return VXHandleTable::FAILED_HANDLE;
@@ -149,7 +145,7 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativeDisplaySlideTreesVXSlide(
     JNIEnv*, jclass, jint handle) {
-    __android_log_print(ANDROID_LOG_INFO, kTag, "VXSlideJNILib_displaySlideTrees : slide=%d", static_cast<int>(handle));
+    VXLog::info("VXSlideJNILib_displaySlideTrees : slide=%d", static_cast<int>(handle));
     if (SlideRef slide = findSlide(handle, "nativeDisplaySlideTreesVXSlide")) slide->displaySlideTrees();
 }
 
@@ -628,10 +624,10 @@ JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_slide_VXSlide_nativ
     if (slide == nullptr) return VXHandleTable::FAILED_HANDLE;
     VXJniString path(env, assetPath);
     if (path.c_str() == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : asset path is NULL !!!", caller);
+        VXLog::error("%s : asset path is NULL !!!", caller);
         return VXHandleTable::FAILED_HANDLE;
     }
-    __android_log_print(ANDROID_LOG_INFO, kTag, "nativeSlide: loadModelFileFromAssetManager(%s)", path.c_str());
+    VXLog::info("nativeSlide: loadModelFileFromAssetManager(%s)", path.c_str());
     VXSceneNodeHandles::SlideModel ids;
     return slide->load3DModel(path.c_str(), &ids) != nullptr ? ids.id() : VXHandleTable::FAILED_HANDLE;
 }

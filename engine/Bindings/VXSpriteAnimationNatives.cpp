@@ -1,12 +1,11 @@
 // Natives of com.vlx.android.vorlexaanimation.animation.VXSpriteAnimation (static natives).
-#include "com_vlx_android_vorlexaanimation_animation_VXSpriteAnimation.h"
-
-#include <android/log.h>
 #include <jni.h>
 
 #include "Animation/VXSpriteAnimation.h"
+#include "BaseType/VXLog.h"
 #include "Bindings/VXAnimationHandles.h"
 #include "Bindings/VXHandleTable.h"
+#include "com_vlx_android_vorlexaanimation_animation_VXSpriteAnimation.h"
 
 using VorlexaAnimation::VXAnimationHandles;
 using VorlexaAnimation::VXHandleTable;
@@ -21,8 +20,7 @@ extern "C" {
 JNIEXPORT jint JNICALL Java_com_vlx_android_vorlexaanimation_animation_VXSpriteAnimation_nativeCreateVXSpriteAnimation(
     JNIEnv*, jclass, jint mode, jint imageHandle, jint frameWidth, jint frameHeight) {
     if (imageHandle == VXHandleTable::NO_HANDLE) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation",
-                            "Can not create VXSpriteAnimation instance. Because image handle is NULL !!!");
+        VorlexaAnimation::VXLog::error("Can not create VXSpriteAnimation instance. Because image handle is NULL !!!");
         return VXHandleTable::NO_HANDLE;
     }
     VXHandleTable::Ref<VXImage> image =

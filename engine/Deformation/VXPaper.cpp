@@ -1,8 +1,8 @@
 #include "Deformation/VXPaper.h"
 
-#include <android/log.h>
-
 #include <cmath>
+
+#include "BaseType/VXLog.h"
 
 using VorlexaAnimation::VXVector2;
 using VorlexaAnimation::VXVector3;
@@ -43,9 +43,8 @@ float limitTo(float value, float low, float high) {
 bool VXPaper::AddSoftPatch(float x, float y, float z, float width, float height, unsigned nW, unsigned nH) {
     if (nW < 1 || nW > kMaxPointsPerSide || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) ||
         !std::isfinite(width)) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation",
-                            "VXPaper::AddSoftPatch : refused a sheet of %u points a side and width %f !!!", nW,
-                            static_cast<double>(width));
+        VorlexaAnimation::VXLog::error("VXPaper::AddSoftPatch : refused a sheet of %u points a side and width %f !!!",
+                                       nW, static_cast<double>(width));
         return false;
     }
     mOriginX = x;
@@ -265,8 +264,7 @@ void VXPaper::MovePage(const VXVector3& force) {
 
 void VXPaper::SetRelativePointOfForce(const VXVector3& p) {
     mRelativePointOfForce = p;
-    __android_log_print(ANDROID_LOG_INFO, "VorlexaAnimation", "SetRelativePointOfForce %f %f",
-                        static_cast<double>(p.x), static_cast<double>(p.y));
+    VorlexaAnimation::VXLog::info("SetRelativePointOfForce %f %f", static_cast<double>(p.x), static_cast<double>(p.y));
     if (mPointCount == 0) {
         return;
     }

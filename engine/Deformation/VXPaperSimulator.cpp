@@ -1,10 +1,9 @@
 #include "Deformation/VXPaperSimulator.h"
 
-#include <android/log.h>
-
 #include <cmath>
 #include <new>
 
+#include "BaseType/VXLog.h"
 #include "BaseType/VXTime.h"
 #include "Deformation/VXBezierSurfaceCached.h"
 #include "Deformation/VXPaper.h"
@@ -14,8 +13,6 @@
 namespace VorlexaAnimation {
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 // Steps of the sheet per frame.
 const int kStepsPerFrame = 5;
@@ -108,7 +105,7 @@ VXPaperSimulator::VXPaperSimulator()
       touchDownStarted(false),
       touchMoved(false),
       needBuild(true) {
-    __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::VXPaperSimulator is created");
+    VXLog::info("QZ: VXPaperSimulator::VXPaperSimulator is created");
     init();
 }
 
@@ -227,11 +224,11 @@ bool VXPaperSimulator::CreatePage() {
     takePendingStop();
     releasePage();
     if (!configurationValid() || bezier == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "VXPaperSimulator::CreatePage : no page of %f x %f with %u x %u sections and %u x %u "
-                            "detail sections !!!",
-                            static_cast<double>(sizeWidth), static_cast<double>(sizeHeight), sectionsWidth,
-                            sectionsHeight, detailSectionsWidth, detailSectionsHeight);
+        VXLog::error(
+            "VXPaperSimulator::CreatePage : no page of %f x %f with %u x %u sections and %u x %u "
+            "detail sections !!!",
+            static_cast<double>(sizeWidth), static_cast<double>(sizeHeight), sectionsWidth, sectionsHeight,
+            detailSectionsWidth, detailSectionsHeight);
         vertexCountOut = 0;
         return false;
     }
@@ -244,7 +241,7 @@ bool VXPaperSimulator::CreatePage() {
                              sectionsHeight + 1) ||
         !bezier->InitParams(sizeWidth, sizeHeight, static_cast<int>(sectionsWidth), static_cast<int>(sectionsHeight),
                             static_cast<int>(detailSectionsWidth), static_cast<int>(detailSectionsHeight))) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXPaperSimulator::CreatePage : the page could not be made !!!");
+        VXLog::error("VXPaperSimulator::CreatePage : the page could not be made !!!");
         releasePage();
         vertexCountOut = 0;
         return false;
@@ -301,29 +298,25 @@ void VXPaperSimulator::_update_coord_array() {
 float VXPaperSimulator::touchParameter(float tx, float width, bool touchDown, bool isDoublePage) const {
     if (isDoublePage) {
         if (touchDown) {
-            __android_log_print(ANDROID_LOG_INFO, kTag,
-                                "QZ: VXPaperSimulator::update: touch_down with ratio.x = %f, width = %f",
-                                static_cast<double>(tx), static_cast<double>(width));
+            VXLog::info("QZ: VXPaperSimulator::update: touch_down with ratio.x = %f, width = %f",
+                        static_cast<double>(tx), static_cast<double>(width));
             // The right half maps as its moves do: the finger grabs the sheet
             // where its first move will hold it, not half a page nearer the
             // held edge (where no finger force acts).
             const float u = tx > width / 2.0f ? 4.0f * (tx - width / 2.0f) / width - 1.0f : 1.0f - 4.0f * tx / width;
-            __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::update: touch_down with x = %f",
-                                static_cast<double>(u));
+            VXLog::info("QZ: VXPaperSimulator::update: touch_down with x = %f", static_cast<double>(u));
             return u;
         }
-        __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::update: move: rightSideFixed = %s",
-                            text(rightSideFixed));
+        VXLog::info("QZ: VXPaperSimulator::update: move: rightSideFixed = %s", text(rightSideFixed));
         float u;
         if (rightSideFixed) {
             u = 1.0f - 4.0f * tx / width;
-            __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::update: move: right side");
+            VXLog::info("QZ: VXPaperSimulator::update: move: right side");
         } else {
             u = 4.0f * (tx - width / 2.0f) / width - 1.0f;
-            __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::update: move: left side");
+            VXLog::info("QZ: VXPaperSimulator::update: move: left side");
         }
-        __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::update: touch_move(up) with x = %f",
-                            static_cast<double>(u));
+        VXLog::info("QZ: VXPaperSimulator::update: touch_move(up) with x = %f", static_cast<double>(u));
         return u;
     }
     // A single page folds from whichever edge the finger came down nearer.
@@ -346,14 +339,12 @@ void VXPaperSimulator::update(VXVector3 touch, VXVector3* vertices, uint16_t* in
     const float tx = touch.x;
     const float ty = touch.y;
     const float z = touch.z;
-    __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::update: xScreenRatio = %f, yScreenRatio = %f",
-                        static_cast<double>(width / side), static_cast<double>(height / side));
-    __android_log_print(ANDROID_LOG_INFO, kTag,
-                        "QZ: VXPaperSimulator::update: width = %f, height = %f, VXPaper::SIDE = %f",
-                        static_cast<double>(width), static_cast<double>(height), static_cast<double>(side));
-    __android_log_print(ANDROID_LOG_INFO, kTag,
-                        "QZ: VXPaperSimulator::update: ratio.x upper touch = %f, rightSideFixed = %s",
-                        static_cast<double>(tx), text(rightSideFixed));
+    VXLog::info("QZ: VXPaperSimulator::update: xScreenRatio = %f, yScreenRatio = %f", static_cast<double>(width / side),
+                static_cast<double>(height / side));
+    VXLog::info("QZ: VXPaperSimulator::update: width = %f, height = %f, VXPaper::SIDE = %f", static_cast<double>(width),
+                static_cast<double>(height), static_cast<double>(side));
+    VXLog::info("QZ: VXPaperSimulator::update: ratio.x upper touch = %f, rightSideFixed = %s", static_cast<double>(tx),
+                text(rightSideFixed));
     if (paper == nullptr || !(width > 0.0f) || !(height > 0.0f) || !(side > 0.0f)) {
         return;
     }
@@ -366,22 +357,17 @@ void VXPaperSimulator::update(VXVector3 touch, VXVector3* vertices, uint16_t* in
         const float u = touchParameter(tx, width, code == 0, isDoublePage);
         const float x = (u + 1.0f) * side / 2.0f;
         const float y = -ty * side / height;
-        __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::update: ratio.x = %f",
-                            static_cast<double>(tx));
-        __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::update: isPageLeaned = %s",
-                            text(isPageLeaned));
-        __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::update: z = %f, int z = %i",
-                            static_cast<double>(z), code);
+        VXLog::info("QZ: VXPaperSimulator::update: ratio.x = %f", static_cast<double>(tx));
+        VXLog::info("QZ: VXPaperSimulator::update: isPageLeaned = %s", text(isPageLeaned));
+        VXLog::info("QZ: VXPaperSimulator::update: z = %f, int z = %i", static_cast<double>(z), code);
         switch (code) {
             case 0:
-                __android_log_print(ANDROID_LOG_INFO, kTag,
-                                    "QZ: VXPaperSimulator::update: action: touch_down: ratio.x = %f",
-                                    static_cast<double>(tx));
+                VXLog::info("QZ: VXPaperSimulator::update: action: touch_down: ratio.x = %f", static_cast<double>(tx));
                 if (tx > width / 2.0f) {
-                    __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::update: ratio.x > width/2.f");
+                    VXLog::info("QZ: VXPaperSimulator::update: ratio.x > width/2.f");
                     rightSideFixed = false;
                 } else {
-                    __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::update: ratio.x < width/2.f");
+                    VXLog::info("QZ: VXPaperSimulator::update: ratio.x < width/2.f");
                     if (paper != nullptr) {
                         paper->setLeftEdgeFixed();
                     }
@@ -392,9 +378,8 @@ void VXPaperSimulator::update(VXVector3 touch, VXVector3* vertices, uint16_t* in
             case 1:
             case 2:
             case 4:
-                __android_log_print(ANDROID_LOG_INFO, kTag,
-                                    "QZ: VXPaperSimulator::update: action: ACTION_MOVE: x = %f, y = %f, ratio.x = %f",
-                                    static_cast<double>(x), static_cast<double>(y), static_cast<double>(tx));
+                VXLog::info("QZ: VXPaperSimulator::update: action: ACTION_MOVE: x = %f, y = %f, ratio.x = %f",
+                            static_cast<double>(x), static_cast<double>(y), static_cast<double>(tx));
                 TouchMoveAction(0, x, y);
                 break;
             case 3:
@@ -425,11 +410,8 @@ void VXPaperSimulator::update(VXVector3 touch, VXVector3* vertices, uint16_t* in
         vertexCount == vertexCountOut) {
         writeMesh(vertices, normals, width, height, columns, rows, vertexCount, isDoublePage, direction);
     }
-    __android_log_print(ANDROID_LOG_INFO, kTag,
-                        "QZ: VXPaperSimulator::update: rightSideFixed at the end of update = %s",
-                        text(rightSideFixed));
-    __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::update: isPageLeaned = %s",
-                        text(isPageLeaned));
+    VXLog::info("QZ: VXPaperSimulator::update: rightSideFixed at the end of update = %s", text(rightSideFixed));
+    VXLog::info("QZ: VXPaperSimulator::update: isPageLeaned = %s", text(isPageLeaned));
 }
 
 void VXPaperSimulator::writeMesh(VXVector3* vertices, VXVector3* normals, float width, float height, int columns,
@@ -520,8 +502,7 @@ void VXPaperSimulator::TouchMoveAction(int index, float x, float y) {
     (void)index;
     touchDownStarted = false;
     touchMoved = true;
-    __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::TouchMoveAction: X = %f Y = %f",
-                        static_cast<double>(x), static_cast<double>(y));
+    VXLog::info("QZ: VXPaperSimulator::TouchMoveAction: X = %f Y = %f", static_cast<double>(x), static_cast<double>(y));
     VXTouchItem& item = touchItems[0];
     if (!item.isActive) {
         return;
@@ -550,7 +531,7 @@ void VXPaperSimulator::TouchUpAction(int index, float x, float y) {
     for (const VXTouchItem& item : touchItems) {
         count += item.isActive ? 1 : 0;
     }
-    __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: touch_count = %i", count);
+    VXLog::info("QZ: touch_count = %i", count);
     // The hold ends with the touch even when the finger came down off the
     // page: otherwise the mesh would not be rebuilt until a later grab.
     needBuild = true;
@@ -575,7 +556,7 @@ void VXPaperSimulator::TouchUpAction(int index, float x, float y) {
 }
 
 void VXPaperSimulator::SimulatePhysicsStep() {
-    __android_log_print(ANDROID_LOG_INFO, kTag, "QZ: VXPaperSimulator::SimulatePhysicsStep() is called");
+    VXLog::info("QZ: VXPaperSimulator::SimulatePhysicsStep() is called");
     if (paper == nullptr) {
         return;
     }

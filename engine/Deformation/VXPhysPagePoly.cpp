@@ -2,8 +2,9 @@
 
 #include <android/log.h>
 
-#include "Deformation/VXPaper.h"
+#include "BaseType/VXLog.h"
 #include "Deformation/VXPageGrid.h"
+#include "Deformation/VXPaper.h"
 #include "Deformation/VXPaperSimulator.h"
 #include "Render/VXRenderPatch.h"
 #include "Slide/VXSlideOutfit.h"
@@ -43,7 +44,7 @@ VXPhysPagePoly::VXPhysPagePoly(bool doublePage)
     mHasNormals = true;
     mHasIndices = true;
     mPrimitiveType = VX_PRIMITIVE_LIST;
-    __android_log_print(ANDROID_LOG_INFO, "POLYYY", "PHYS_PAGE_DOUBLE");
+    VXLog::print(ANDROID_LOG_INFO, "POLYYY", "PHYS_PAGE_DOUBLE");
 }
 
 VXPhysPagePoly::~VXPhysPagePoly() = default;

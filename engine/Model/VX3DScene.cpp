@@ -1,9 +1,8 @@
 #include "Model/VX3DScene.h"
 
-#include <android/log.h>
-
 #include <cstring>
 
+#include "BaseType/VXLog.h"
 #include "Model/VX3DFreeCamera.h"
 #include "Model/VXSceneNode.h"
 #include "Render/VXDebugRenderer.h"
@@ -13,7 +12,6 @@ namespace VorlexaAnimation {
 
 namespace {
 
-const char* const kTag = "VorlexaAnimation";
 // 60 degrees.
 const float kFovX = 1.0471973f;
 const float kNear = 1.0f;
@@ -43,7 +41,7 @@ void VX3DScene::update(float /*dt*/) { updateCamera(); }
 
 void VX3DScene::updateCamera() {
     mCamera->updateCamera(mSize.width / mSize.height, kFovX, kNear, kFar);
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "3D: update Camera");
+    VXLog::error("3D: update Camera");
 }
 
 void VX3DScene::render() {

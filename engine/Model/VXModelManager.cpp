@@ -2,7 +2,6 @@
 
 #include <GLES2/gl2.h>
 #include <android/asset_manager.h>
-#include <android/log.h>
 #include <sys/stat.h>
 
 #include <climits>
@@ -14,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "BaseType/VXLog.h"
 #include "BaseType/VXMutex.h"
 #include "Model/VXFaceBuffer.h"
 #include "Model/VXMaterial.h"
@@ -26,8 +26,6 @@
 namespace VorlexaAnimation {
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 // The sizes the file must give its vertices and indices.
 const int32_t kVertexStride = 32;
@@ -288,20 +286,20 @@ VXModelManager::VXModelManager() : mCacheLock(new VXMutex("ModelManager Cache"))
 VXModelNode* VXModelManager::loadModelFileFromAssetManager(const std::string& name, bool copy) {
     AAssetManager* assets = VXRenderPartManager::getInstance()->getAssetManager();
     if (assets == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXModelManager: AssetManager has not been prepared !!!");
+        VXLog::error("VXModelManager: AssetManager has not been prepared !!!");
         return nullptr;
     }
     // The asset manager sees the name up to a NUL; the cache would key the whole of it.
     AAsset* asset = holdsNul(name) ? nullptr : AAssetManager_open(assets, name.c_str(), AASSET_MODE_UNKNOWN);
     if (asset == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXModelManager: load asset fail !!!");
+        VXLog::error("VXModelManager: load asset fail !!!");
         return nullptr;
     }
     const char* buffer = static_cast<const char*>(AAsset_getBuffer(asset));
     const off_t length = AAsset_getRemainingLength(asset);
     VXModelNode* result = nullptr;
     if (buffer != nullptr && length >= 0 && static_cast<uint64_t>(length) <= UINT_MAX) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXModelManager: file-size(%d)", static_cast<int>(length));
+        VXLog::error("VXModelManager: file-size(%d)", static_cast<int>(length));
         result = loadModelFile(name, copy, buffer, static_cast<unsigned int>(length));
     }
     AAsset_close(asset);
@@ -329,7 +327,7 @@ VXModelNode* VXModelManager::loadModelFile(const std::string& name, bool copy, c
     try {
         return loadOrThrow(name, copy, buffer, length);
     } catch (const std::bad_alloc&) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXModelManager: no memory to load '%s' !!!", name.c_str());
+        VXLog::error("VXModelManager: no memory to load '%s' !!!", name.c_str());
         // A model cached before its copy ran out goes unless something holds it.
         removeModel(name);
         return nullptr;
@@ -340,7 +338,7 @@ VXModelNode* VXModelManager::loadOrThrow(const std::string& name, bool copy, con
                                          unsigned int length) {
     VXSharedPtr<VXModelNode> cached = getModel(name);
     if (cached.getPtr() == nullptr) {
-        __android_log_print(ANDROID_LOG_INFO, kTag, "VXModelManager: '%s' file first upload", name.c_str());
+        VXLog::info("VXModelManager: '%s' file first upload", name.c_str());
         VXSharedPtr<VXModelNode> parsed(parseModel(name, buffer, length));
         if (parsed.getPtr() == nullptr) return nullptr;
         VXMutex::VXAutolock lock(mCacheLock, "VXModelManager::loadModelFile");
@@ -349,7 +347,7 @@ VXModelNode* VXModelManager::loadOrThrow(const std::string& name, bool copy, con
         if (entry.root.getPtr() == nullptr) entry.root = parsed;
         cached = entry.root;
     } else {
-        __android_log_print(ANDROID_LOG_INFO, kTag, "VXModelManager: '%s' file uploaded", name.c_str());
+        VXLog::info("VXModelManager: '%s' file uploaded", name.c_str());
     }
     if (!copy) {
         VXMutex::VXAutolock lock(mCacheLock, "VXModelManager::loadModelFile");
@@ -403,7 +401,7 @@ void VXModelManager::removeModel(const std::string& name) {
         dropped = found->second.root;
         mModels.erase(found);
     }
-    __android_log_print(ANDROID_LOG_INFO, kTag, "Remove model data node(%s)", name.c_str());
+    VXLog::info("Remove model data node(%s)", name.c_str());
     // The model is freed here, outside the lock: its materials let go of their textures.
 }
 
@@ -467,7 +465,7 @@ void VXModelManager::removeTexture(const std::string& name) {
         dropped = found->second;
         mTextures.erase(found);
     }
-    __android_log_print(ANDROID_LOG_INFO, kTag, "Remove model texture data(%s)", name.c_str());
+    VXLog::info("Remove model texture data(%s)", name.c_str());
 }
 
 bool VXModelManager::genTexture(VXModelTexture* texture) {
@@ -475,7 +473,7 @@ bool VXModelManager::genTexture(VXModelTexture* texture) {
     GLuint name = 0;
     glGenTextures(1, &name);
     if (name == 0) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXModelManager::upload glGenTexture is failed !!!");
+        VXLog::error("VXModelManager::upload glGenTexture is failed !!!");
         return false;
     }
     texture->mTextureId = name;

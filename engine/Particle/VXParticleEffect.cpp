@@ -1,9 +1,8 @@
 #include "Particle/VXParticleEffect.h"
 
-#include <android/log.h>
-
 #include <new>
 
+#include "BaseType/VXLog.h"
 #include "BaseType/VXTime.h"
 #include "Particle/VXParticles.h"
 #include "Particle/VXPhysicParticleUpdater.h"
@@ -13,7 +12,7 @@ namespace VorlexaAnimation {
 VXParticleEffect::VXParticleEffect() : mUpdater(new (std::nothrow) VXPhysicParticleUpdater()) {}
 
 VXParticleEffect::~VXParticleEffect() {
-    __android_log_print(ANDROID_LOG_INFO, "VorlexaAnimation", "VXParticleEffect::~VXParticleEffect");
+    VXLog::info("VXParticleEffect::~VXParticleEffect");
     for (VXParticles* emitter : mEmitters) delete emitter;
     delete mUpdater;
 }

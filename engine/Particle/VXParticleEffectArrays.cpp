@@ -1,12 +1,11 @@
 #include "Particle/VXParticleEffectArrays.h"
 
-#include <android/log.h>
-
 #include <new>
 
 #include "Animation/VXKeyFrameAnimation.h"
 #include "Animation/VXKeyFrameProperty.h"
 #include "BaseType/VXColor.h"
+#include "BaseType/VXLog.h"
 #include "Mathematics/VXVector3.h"
 #include "Particle/VXParticleEffect.h"
 #include "Particle/VXParticles.h"
@@ -15,22 +14,18 @@ namespace VorlexaAnimation {
 
 namespace {
 
-const char* const kTag = "VorlexaAnimation";
-
 // Offsets into an emitter's ints.
 enum { kCount = 0, kLifeBase = 1, kLifeSpread = 2, kScaleDuration = 3, kScaleInterpolator = 4 };
 
 bool refuse(const char* fault, int64_t value, int64_t expected) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag,
-                        "VXParticleEffectArrays : %s (%lld, needs %lld) !!! the effect is refused",
-                        fault, static_cast<long long>(value), static_cast<long long>(expected));
+    VXLog::error("VXParticleEffectArrays : %s (%lld, needs %lld) !!! the effect is refused", fault,
+                 static_cast<long long>(value), static_cast<long long>(expected));
     return false;
 }
 
 bool refuseAbove(const char* what, int64_t value, int64_t bound) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag,
-                        "VXParticleEffectArrays : %s (%lld) are above the bound of %lld !!! the effect is refused",
-                        what, static_cast<long long>(value), static_cast<long long>(bound));
+    VXLog::error("VXParticleEffectArrays : %s (%lld) are above the bound of %lld !!! the effect is refused", what,
+                 static_cast<long long>(value), static_cast<long long>(bound));
     return false;
 }
 
@@ -65,7 +60,7 @@ VXParticles* buildEmitter(const VXParticleEffectArrays& arrays, size_t i) {
 void attachScaleAnimation(VXParticles* emitter, const int32_t* in, const float* keys, int32_t keyCount) {
     VXKeyFrameAnimation* animation = VXKeyFrameAnimation::create(VXPropertyAnimation::PARTICLE_SCALE);
     if (animation == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Can't create particle scalekeyAnimation!");
+        VXLog::error("Can't create particle scalekeyAnimation!");
         return;
     }
     animation->setInterpolator(static_cast<VXAnimation::InterpolatorType>(in[kScaleInterpolator]));
@@ -134,7 +129,7 @@ VXParticleEffect* VXParticleEffectArrays::build() const {
     if (!check()) return nullptr;
     VXParticleEffect* effect = new (std::nothrow) VXParticleEffect();
     if (effect == nullptr || !effect->isValid()) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXParticleEffectArrays : no memory for the effect !!!");
+        VXLog::error("VXParticleEffectArrays : no memory for the effect !!!");
         delete effect;
         return nullptr;
     }
@@ -142,7 +137,7 @@ VXParticleEffect* VXParticleEffectArrays::build() const {
     for (size_t i = 0; i < static_cast<size_t>(emitterCount); ++i) {
         VXParticles* emitter = buildEmitter(*this, i);
         if (emitter == nullptr) {
-            __android_log_print(ANDROID_LOG_ERROR, kTag, "VXParticleEffectArrays : no memory for emitter %zu !!!", i);
+            VXLog::error("VXParticleEffectArrays : no memory for emitter %zu !!!", i);
             delete effect;
             return nullptr;
         }

@@ -1,11 +1,10 @@
 #include "Particle/VXParticleEffectCache.h"
 
-#include <android/log.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "BaseType/VXLog.h"
 #include "Particle/VXParticle.h"
 
 namespace VorlexaAnimation {
@@ -84,7 +83,7 @@ void VXParticleEffectCache::setBuffers(VXVector3* positions, VXVector4* colors, 
 
 uint32_t VXParticleEffectCache::build(uint32_t first) {
     if (mPositions == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "m_pVertexBuffer is NULL");
+        VXLog::error("m_pVertexBuffer is NULL");
         return 0;
     }
     if (mColors == nullptr || mTexcoords == nullptr || mIndices == nullptr) return 0;

@@ -1,9 +1,8 @@
 #include "Particle/VXParticleEffectManager.h"
 
-#include <android/log.h>
-
 #include <algorithm>
 
+#include "BaseType/VXLog.h"
 #include "BaseType/VXMutex.h"
 #include "Render/VXTextureManager.h"
 
@@ -24,8 +23,7 @@ bool VXParticleEffectManager::isExistTexture(const char* name) const {
 
 bool VXParticleEffectManager::addTexture(const char* name, VXImage* image) {
     if (name == nullptr || image == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation",
-                            "VXParticleEffectManager::addTexture : name or image is NULL !!!");
+        VXLog::error("VXParticleEffectManager::addTexture : name or image is NULL !!!");
         return false;
     }
     // Checked and recorded under one lock, so two threads adding one name
@@ -39,9 +37,7 @@ bool VXParticleEffectManager::addTexture(const char* name, VXImage* image) {
 
 bool VXParticleEffectManager::addTextureOnce(const char* name, VXImage* image) {
     if (isExistTexture(name)) return false;
-    __android_log_print(ANDROID_LOG_INFO, "VorlexaAnimation",
-                        "nativeSlide: nativeAddParticleTexture - texture file name(%s)",
-                        name != nullptr ? name : "(null)");
+    VXLog::info("nativeSlide: nativeAddParticleTexture - texture file name(%s)", name != nullptr ? name : "(null)");
     return addTexture(name, image);
 }
 

@@ -1,8 +1,8 @@
 #include "Particle/VXParticleRenderer.h"
 
 #include <GLES2/gl2.h>
-#include <android/log.h>
 
+#include "BaseType/VXLog.h"
 #include "Particle/VXParticle.h"
 #include "Particle/VXParticleEffect.h"
 #include "Particle/VXParticles.h"
@@ -14,8 +14,6 @@
 namespace VorlexaAnimation {
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 const char* const kVertexSource =
     "uniform mat4 uProjection;\n"
@@ -79,14 +77,12 @@ bool VXParticleRenderer::initialize(uint32_t quadCount) {
     mVertexShader = 0;
     mFragmentShader = 0;
     if (quadCount == 0 || quadCount > kMaxQuadCount) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXParticleRenderer::initialize : %u quads is out of range !!!",
-                            static_cast<unsigned>(quadCount));
+        VXLog::error("VXParticleRenderer::initialize : %u quads is out of range !!!", static_cast<unsigned>(quadCount));
         return false;
     }
     if (!mPositions.allocate(4 * quadCount) || !mColors.allocate(4 * quadCount) ||
         !mTexcoords.allocate(4 * quadCount) || !mIndices.allocateZeroed(6 * quadCount)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXParticleRenderer::initialize : no memory for %u quads !!!",
-                            static_cast<unsigned>(quadCount));
+        VXLog::error("VXParticleRenderer::initialize : no memory for %u quads !!!", static_cast<unsigned>(quadCount));
         freeArrays();
         return false;
     }
@@ -101,7 +97,7 @@ bool VXParticleRenderer::initialize(uint32_t quadCount) {
 bool VXParticleRenderer::buildProgram() {
     const GLuint program = glCreateProgram();
     if (program == 0) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProgram: Could not create particle program");
+        VXLog::error("VXProgram: Could not create particle program");
         return false;
     }
     const int vertexShader = VXProgram::compileShader(GL_VERTEX_SHADER, kVertexSource);

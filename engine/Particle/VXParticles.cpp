@@ -1,21 +1,18 @@
 #include "Particle/VXParticles.h"
 
-#include <android/log.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 #include "Animation/VXKeyFrameAnimation.h"
 #include "Animation/VXPropertyAnimation.h"
+#include "BaseType/VXLog.h"
 #include "Particle/VXParticle.h"
 #include "Particle/VXParticleUpdater.h"
 
 namespace VorlexaAnimation {
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 // lrand48 gives 0 .. 2^31 - 1, so it fits a signed 32-bit remainder.
 int32_t nextRandom() { return static_cast<int32_t>(lrand48()); }
@@ -107,14 +104,12 @@ bool VXParticles::validate() {
     mDuration = 0;
     if (mParticleCount == 0) return true;
     if (mParticleCount > kMaxParticleCount) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "VXParticles::validate : %u particles are above the bound of %u per emitter !!!",
-                            static_cast<unsigned>(mParticleCount), static_cast<unsigned>(kMaxParticleCount));
+        VXLog::error("VXParticles::validate : %u particles are above the bound of %u per emitter !!!",
+                     static_cast<unsigned>(mParticleCount), static_cast<unsigned>(kMaxParticleCount));
         return false;
     }
     if (!mParticles.allocate(mParticleCount)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXParticles::validate : no memory for %u particles !!!",
-                            static_cast<unsigned>(mParticleCount));
+        VXLog::error("VXParticles::validate : no memory for %u particles !!!", static_cast<unsigned>(mParticleCount));
         return false;
     }
     mSpawnedCount = mParticleCount;

@@ -1,10 +1,10 @@
 #include "Render/VXCaptureData.h"
 
 #include <GLES2/gl2.h>
-#include <android/log.h>
 
 #include <cstring>
 
+#include "BaseType/VXLog.h"
 #include "Render/VXGLState.h"
 #include "Render/VXRenderer.h"
 #include "Render/VXSlideCapture.h"
@@ -16,7 +16,6 @@ namespace VorlexaAnimation {
 
 namespace {
 
-const char* const kTag = "VorlexaAnimation";
 // GL_DEPTH24_STENCIL8_OES of GL_OES_packed_depth_stencil.
 const GLenum kDepth24Stencil8 = 0x88F0;
 const float kNear = -1000.0f;
@@ -97,8 +96,7 @@ bool VXCaptureData::create(float width, float height, VXCaptureDepthStencil dept
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
     const GLint limit = maxTexture < maxRenderbuffer ? maxTexture : maxRenderbuffer;
     if (w > limit || h > limit) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXCaptureData::create : %d x %d is above the GL limit %d !!!", w,
-                            h, limit);
+        VXLog::error("VXCaptureData::create : %d x %d is above the GL limit %d !!!", w, h, limit);
         return false;
     }
 

@@ -1,10 +1,10 @@
 #include "Render/VXDebugRenderer.h"
 
 #include <GLES2/gl2.h>
-#include <android/log.h>
 
 #include <cstdio>
 
+#include "BaseType/VXLog.h"
 #include "Mathematics/VXMatrix.h"
 #include "Model/VX3DCamera.h"
 #include "Render/VXGLState.h"
@@ -17,8 +17,6 @@
 namespace VorlexaAnimation {
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 const int kAnchorCount = 7;
 
@@ -192,18 +190,18 @@ void VXDebugRenderer::renderGrid(const VXMatrix& projection, const VXMatrix& vie
     if (program == nullptr) return;
     program->use();
     VXProgramHandler* handler = program->getHandler();
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "3D: Set View Projection Matrix");
+    VXLog::error("3D: Set View Projection Matrix");
     handler->setUniform(VX_UNIFORM_PROJECTION, projection);
     handler->setUniform(VX_UNIFORM_VIEW, view);
     handler->setUniform(VX_UNIFORM_COLOR, 0.2f, 0.2f, 0.2f, 1.0f);
     glLineWidth(1.0f);
 
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "3D: render y lines of grid");
+    VXLog::error("3D: render y lines of grid");
     drawGridLines(handler, false, spacing, count);
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "3D: render x lines of grid");
+    VXLog::error("3D: render x lines of grid");
     drawGridLines(handler, true, spacing, count);
 
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "3D: render main axises");
+    VXLog::error("3D: render main axises");
     glLineWidth(3.0f);
     const float extent = static_cast<float>(count) * spacing;
     const float axes[6 * 3] = {

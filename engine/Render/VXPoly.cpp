@@ -1,7 +1,6 @@
 #include "Render/VXPoly.h"
 
-#include <android/log.h>
-
+#include "BaseType/VXLog.h"
 #include "Render/VXProgramHandler.h"
 #include "Render/VXViewport.h"
 
@@ -92,8 +91,7 @@ bool VXPoly::reusable(AllocationForm form, int vertices, int indices, int normal
 
 int VXPoly::allocate(int vertices) {
     if (vertices < 0) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "VXPoly::allocate : negative count %d !!!",
-                            vertices);
+        VXLog::error("VXPoly::allocate : negative count %d !!!", vertices);
         return mMemoryUsed;
     }
     mHasIndices = false;
@@ -103,8 +101,7 @@ int VXPoly::allocate(int vertices) {
     }
     releaseArrays();
     if (!mVertices.allocate(vertices) || !mAAcoords.allocate(vertices)) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "VXPoly::allocate : out of memory for %d vertices !!!",
-                            vertices);
+        VXLog::error("VXPoly::allocate : out of memory for %d vertices !!!", vertices);
         releaseArrays();
         return mMemoryUsed;
     }
@@ -121,8 +118,7 @@ int VXPoly::allocate(int vertices) {
 
 int VXPoly::allocate(int vertices, int indices) {
     if (vertices < 0 || indices < 0) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "VXPoly::allocate : negative count %d, %d !!!",
-                            vertices, indices);
+        VXLog::error("VXPoly::allocate : negative count %d, %d !!!", vertices, indices);
         return mMemoryUsed;
     }
     if (reusable(INDEXED, vertices, indices, 0) && mIndices != nullptr) {
@@ -132,8 +128,7 @@ int VXPoly::allocate(int vertices, int indices) {
     }
     releaseArrays();
     if (!mVertices.allocate(vertices) || !mIndices.allocateZeroed(indices) || !mAAcoords.allocate(vertices)) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation",
-                            "VXPoly::allocate : out of memory for %d vertices, %d indices !!!", vertices, indices);
+        VXLog::error("VXPoly::allocate : out of memory for %d vertices, %d indices !!!", vertices, indices);
         releaseArrays();
         return mMemoryUsed;
     }
@@ -152,8 +147,7 @@ int VXPoly::allocate(int vertices, int indices) {
 
 int VXPoly::allocate(int vertices, int indices, int normals) {
     if (vertices < 0 || indices < 0 || normals < 0) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "VXPoly::allocate : negative count %d, %d, %d !!!",
-                            vertices, indices, normals);
+        VXLog::error("VXPoly::allocate : negative count %d, %d, %d !!!", vertices, indices, normals);
         return mMemoryUsed;
     }
     if (reusable(WITH_NORMALS, vertices, indices, normals) && mIndices != nullptr && mNormals != nullptr &&
@@ -167,8 +161,7 @@ int VXPoly::allocate(int vertices, int indices, int normals) {
     // Normals are one per vertex; the normal count is what the memory is counted with.
     if (!mVertices.allocate(vertices) || !mNormals.allocate(vertices) || !mTextureCoordinates.allocate(vertices) ||
         !mIndices.allocateZeroed(indices)) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation",
-                            "VXPoly::allocate : out of memory for %d vertices, %d indices !!!", vertices, indices);
+        VXLog::error("VXPoly::allocate : out of memory for %d vertices, %d indices !!!", vertices, indices);
         releaseArrays();
         return mMemoryUsed;
     }

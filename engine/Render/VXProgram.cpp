@@ -1,9 +1,9 @@
 #include "Render/VXProgram.h"
 
 #include <GLES2/gl2.h>
-#include <android/log.h>
 
 #include "BaseType/VXBuffer.h"
+#include "BaseType/VXLog.h"
 #include "Render/VXGLState.h"
 #include "Render/VXProgramHandler.h"
 #include "Render/VXShaderSources.h"
@@ -11,8 +11,6 @@
 namespace VorlexaAnimation {
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 // Reads a shader's or program's info log into a buffer that lives until the log line is written.
 class InfoLog {
@@ -84,19 +82,17 @@ void VXProgram::createShaderImmediate() {
 int VXProgram::createPresetShader() {
     const char* fragmentSource = VXShaderSources::getFragmentSource(mType);
     if (fragmentSource == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProgram: program %d (%s) has no source", mType,
-                            VXShaderSources::getFragmentName(mType));
+        VXLog::error("VXProgram: program %d (%s) has no source", mType, VXShaderSources::getFragmentName(mType));
         return 0;
     }
     const int vertexShader = getSharedVertexShader(getVertexShaderType(mType));
     if (vertexShader <= 0) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProgram: vertex shader %d of program %d is not compiled",
-                            getVertexShaderType(mType), mType);
+        VXLog::error("VXProgram: vertex shader %d of program %d is not compiled", getVertexShaderType(mType), mType);
         return 0;
     }
     const GLuint program = glCreateProgram();
     if (program == 0) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProgram: Could not create program %d", mType);
+        VXLog::error("VXProgram: Could not create program %d", mType);
         return 0;
     }
     const int fragmentShader = compileShader(GL_FRAGMENT_SHADER, fragmentSource);
@@ -119,12 +115,11 @@ int VXProgram::createPresetShader() {
 int VXProgram::compileShader(int shaderType, const char* source) {
     const GLuint shader = glCreateShader(static_cast<GLenum>(shaderType));
     if (shader == 0) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProgram: Could not create shader %d", shaderType);
+        VXLog::error("VXProgram: Could not create shader %d", shaderType);
         return 0;
     }
     if (source == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProgram: Could not compile shader %d:\n%s\n", shaderType,
-                            "(no source)");
+        VXLog::error("VXProgram: Could not compile shader %d:\n%s\n", shaderType, "(no source)");
         glDeleteShader(shader);
         return 0;
     }
@@ -134,8 +129,7 @@ int VXProgram::compileShader(int shaderType, const char* source) {
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (compiled != GL_TRUE) {
         const InfoLog log(shader, true);
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProgram: Could not compile shader %d:\n%s\n", shaderType,
-                            log.text());
+        VXLog::error("VXProgram: Could not compile shader %d:\n%s\n", shaderType, log.text());
         glDeleteShader(shader);
         return 0;
     }
@@ -148,10 +142,10 @@ int VXProgram::linkShader(int program) {
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProgram: Could not link shader %d", program);
+        VXLog::error("VXProgram: Could not link shader %d", program);
         const InfoLog log(name, false);
         if (!log.empty()) {
-            __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProgram: link log of %d:\n%s\n", program, log.text());
+            VXLog::error("VXProgram: link log of %d:\n%s\n", program, log.text());
         }
         return -1;
     }

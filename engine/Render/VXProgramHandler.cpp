@@ -1,11 +1,11 @@
 #include "Render/VXProgramHandler.h"
 
 #include <GLES2/gl2.h>
-#include <android/log.h>
 
 #include <cstring>
 
 #include "BaseType/VXColor.h"
+#include "BaseType/VXLog.h"
 #include "Mathematics/VXMatrix.h"
 #include "Mathematics/VXVector2.h"
 #include "Mathematics/VXVector3.h"
@@ -67,7 +67,7 @@ void VXProgramHandler::link(int programId) {
     mValues.reset();
     mKnown = 0;
     if (programId <= 0) {
-        __android_log_print(ANDROID_LOG_ERROR, "VorlexaAnimation", "Error: VXProgramHandler::link - Invalid Program ID");
+        VXLog::error("Error: VXProgramHandler::link - Invalid Program ID");
         return;
     }
     mProgramId = programId;

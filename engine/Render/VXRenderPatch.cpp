@@ -1,10 +1,10 @@
 #include "Render/VXRenderPatch.h"
 
 #include <GLES2/gl2.h>
-#include <android/log.h>
 
 #include <cmath>
 
+#include "BaseType/VXLog.h"
 #include "BaseType/VXRect.h"
 #include "BaseType/VXSize.h"
 #include "Mathematics/VXMatrix.h"
@@ -29,8 +29,6 @@
 namespace VorlexaAnimation {
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 // The corner resolution of every rounded slide.
 const int kRoundLevel = 10;
@@ -435,8 +433,7 @@ VXShadowUniforms VXRenderPatch::shadowUniforms(const VXSlideOutfit& outfit, cons
 
 void VXRenderPatch::render() {
     if (mOwner == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "CRITICAL ERROR: mOwerSlide is NULL! %p",
-                            static_cast<void*>(this));
+        VXLog::error("CRITICAL ERROR: mOwerSlide is NULL! %p", static_cast<void*>(this));
         return;
     }
     if (mPoly == nullptr || mOutfit == nullptr || !mPoly->isValid()) return;

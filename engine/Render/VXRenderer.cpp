@@ -1,10 +1,10 @@
 #include "Render/VXRenderer.h"
 
 #include <GLES2/gl2.h>
-#include <android/log.h>
 
 #include <cstring>
 
+#include "BaseType/VXLog.h"
 #include "Deformation/VXDeformControl.h"
 #include "Model/VXModelManager.h"
 #include "Particle/VXParticleRenderer.h"
@@ -23,7 +23,6 @@ namespace VorlexaAnimation {
 
 namespace {
 
-const char* const kTag = "VorlexaAnimation";
 const char* const kDashes = "-----------------------------------";
 
 // A driver may answer null (no context, an error): it counts as empty.
@@ -76,11 +75,11 @@ void VXRenderer::initialize() {
     const char* vendor = glText(GL_VENDOR);
     const char* renderer = glText(GL_RENDERER);
     const char* version = glText(GL_VERSION);
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s", kDashes);
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "GPU Vendor: %s", vendor);
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "GPU Renderer: %s", renderer);
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "GPU Version: %s", version);
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s", kDashes);
+    VXLog::error("%s", kDashes);
+    VXLog::error("GPU Vendor: %s", vendor);
+    VXLog::error("GPU Renderer: %s", renderer);
+    VXLog::error("GPU Version: %s", version);
+    VXLog::error("%s", kDashes);
 
     // Flags of an earlier initialize stay set.
     switch (detectGPUFamily(renderer)) {

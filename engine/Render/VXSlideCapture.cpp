@@ -1,9 +1,8 @@
 #include "Render/VXSlideCapture.h"
 
-#include <android/log.h>
-
 #include <algorithm>
 
+#include "BaseType/VXLog.h"
 #include "Model/VX3DScene.h"
 #include "Render/VXCaptureData.h"
 #include "Render/VXGLState.h"
@@ -19,7 +18,6 @@ namespace VorlexaAnimation {
 
 namespace {
 
-const char* const kTag = "VorlexaAnimation";
 // A 3D scene is run one frame of 60 per second per capture.
 const float kSceneStep = 1.0f / 60.0f;
 
@@ -139,8 +137,8 @@ void VXSlideCapture::setCaptureSlideToSlide(VXProjectionSlide* source, VXProject
     const float area = size.x * size.y;
     // NaN is refused as well.
     if (!(area > 1.0f)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Capture Size: Area %f, X %f Y %f", static_cast<double>(area),
-                            static_cast<double>(size.x), static_cast<double>(size.y));
+        VXLog::error("Capture Size: Area %f, X %f Y %f", static_cast<double>(area), static_cast<double>(size.x),
+                     static_cast<double>(size.y));
         return;
     }
     lendCapture(source, target, false);

@@ -1,21 +1,19 @@
 #include "Render/VXTexture.h"
 
 #include <GLES2/gl2.h>
-#include <android/log.h>
 
 #include <cstdio>
 #include <cstring>
 
 #include "BaseType/VXBuffer.h"
 #include "BaseType/VXImage.h"
+#include "BaseType/VXLog.h"
 #include "Render/VXGLState.h"
 #include "Render/VXTextureManager.h"
 
 namespace VorlexaAnimation {
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 struct GLPixelFormat {
     GLenum format;
@@ -99,7 +97,7 @@ bool VXTexture::unload() {
 bool VXTexture::upload() {
     unload();
     if (mImage == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXTexture::upload mImage is null !!!");
+        VXLog::error("VXTexture::upload mImage is null !!!");
         return false;
     }
     VXMutex::VXAutolock imageLock(mImage->getLock(), "VXTexture::upload");
@@ -114,18 +112,16 @@ bool VXTexture::upload() {
     // An image without a known format, a size, or rows as long as its width
     // cannot become uploadable by trying again: a new image or a restore asks afresh.
     if (!mImage->isUploadable()) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "VXTexture::upload refused %s: %ux%u, format %d, stride %u is not an uploadable image !!!",
-                            mName, width, height, static_cast<int>(mImage->getFormat()), mImage->getStride());
+        VXLog::error("VXTexture::upload refused %s: %ux%u, format %d, stride %u is not an uploadable image !!!", mName,
+                     width, height, static_cast<int>(mImage->getFormat()), mImage->getStride());
         mRequestedUpload = false;
         return false;
     }
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (maxSize <= 0 || width > static_cast<uint32_t>(maxSize) || height > static_cast<uint32_t>(maxSize)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "VXTexture::upload refused %s: %ux%u exceeds the maximum texture size %d !!!", mName,
-                            width, height, maxSize);
+        VXLog::error("VXTexture::upload refused %s: %ux%u exceeds the maximum texture size %d !!!", mName, width,
+                     height, maxSize);
         mRequestedUpload = false;
         return false;
     }
@@ -133,7 +129,7 @@ bool VXTexture::upload() {
     GLuint name = 0;
     glGenTextures(1, &name);
     if (name == 0) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXTexture::upload glGenTexture is failed !!!");
+        VXLog::error("VXTexture::upload glGenTexture is failed !!!");
         return false;
     }
     mTextureId = name;
@@ -159,7 +155,7 @@ bool VXTexture::uploadPixels(const void* pixels, uint32_t width, uint32_t height
     VXBuffer<uint8_t> packed;
     if (stride != rowBytes) {
         if (!packed.allocate(rowBytes * height)) {
-            __android_log_print(ANDROID_LOG_ERROR, kTag, "VXTexture::upload out of memory for %s !!!", mName);
+            VXLog::error("VXTexture::upload out of memory for %s !!!", mName);
             return false;
         }
         for (uint32_t row = 0; row < height; ++row) {
@@ -182,8 +178,7 @@ bool VXTexture::uploadPixels(const void* pixels, uint32_t width, uint32_t height
                  pixelFormat.format, pixelFormat.type, source);
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXTexture::upload glTexImage2D of %s failed: 0x%04x !!!", mName,
-                            error);
+        VXLog::error("VXTexture::upload glTexImage2D of %s failed: 0x%04x !!!", mName, error);
         return false;
     }
     return true;

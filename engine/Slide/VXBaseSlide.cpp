@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
-#include <android/log.h>
-
 #include "BaseType/VXEraseFromList.h"
+#include "BaseType/VXLog.h"
 #include "BaseType/VXMutex.h"
 #include "Slide/VXSlideProperties.h"
 
 namespace VorlexaAnimation {
 
-namespace {
-const char* const kTag = "VorlexaAnimation";
-}
+namespace {}
 
 VXBaseSlide::VXBaseSlide() : mLock(new VXMutex("BaseSlideLock")) {}
 
@@ -277,8 +274,7 @@ void VXBaseSlide::leaveOldParent(VXBaseSlide* child) {
 bool VXBaseSlide::addSubSlide(VXBaseSlide* child) {
     if (child == nullptr) return false;
     if (isSelfOrAncestor(child)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "VXBaseSlide::addSubSlide : a slide cannot hold itself or an ancestor !!!");
+        VXLog::error("VXBaseSlide::addSubSlide : a slide cannot hold itself or an ancestor !!!");
         return false;
     }
     {
@@ -299,23 +295,20 @@ bool VXBaseSlide::insertSubSlide(int index, VXBaseSlide* child) {
     {
         VXMutex::VXAutolock lock(mLock, "VXBaseSlide::insertSubSlide");
         if (index < 0 || static_cast<size_t>(index) > mSubSlides.size()) {
-            __android_log_print(ANDROID_LOG_ERROR, kTag,
-                                "insertSubSlide is failed : because index is out of range.!!!");
+            VXLog::error("insertSubSlide is failed : because index is out of range.!!!");
             return false;
         }
         if (isListed(child)) return false;
     }
     if (isSelfOrAncestor(child)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "VXBaseSlide::insertSubSlide : a slide cannot hold itself or an ancestor !!!");
+        VXLog::error("VXBaseSlide::insertSubSlide : a slide cannot hold itself or an ancestor !!!");
         return false;
     }
     leaveOldParent(child);
     VXMutex::VXAutolock lock(mLock, "VXBaseSlide::insertSubSlide");
     // Another thread may have changed the list while no lock was held.
     if (static_cast<size_t>(index) > mSubSlides.size()) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "insertSubSlide is failed : because index is out of range.!!!");
+        VXLog::error("insertSubSlide is failed : because index is out of range.!!!");
         return false;
     }
     if (isListed(child)) return false;
@@ -327,7 +320,7 @@ bool VXBaseSlide::insertSubSlide(int index, VXBaseSlide* child) {
 bool VXBaseSlide::removeSubSlide(VXBaseSlide* child) {
     VXMutex::VXAutolock lock(mLock, "VXBaseSlide::removeSubSlide");
     if (child == nullptr || !eraseFromList(mSubSlides, child)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXBaseSlide::removeSubSlide : Failed to remove slide!!!");
+        VXLog::error("VXBaseSlide::removeSubSlide : Failed to remove slide!!!");
         return false;
     }
     child->mParent = nullptr;
@@ -340,7 +333,6 @@ void VXBaseSlide::removeFromSuperSlide() {
     VXMutex::VXAutolock lock(parent->mLock, "VXBaseSlide::removeFromSuperSlide");
     if (eraseFromList(parent->mSubSlides, this)) mParent = nullptr;
 }
-
 
 int VXBaseSlide::getSlideIndex(VXBaseSlide* child) const {
     SlideList::const_iterator it = std::find(mSubSlides.begin(), mSubSlides.end(), child);

@@ -1,9 +1,8 @@
 #include "Slide/VXBeamedSlide.h"
 
-#include <android/log.h>
-
 #include "Animation/VXAnimation.h"
 #include "BaseType/VXImage.h"
+#include "BaseType/VXLog.h"
 #include "BaseType/VXMutex.h"
 #include "Render/VXTexture.h"
 #include "Slide/VXProjectionSlide.h"
@@ -13,8 +12,6 @@
 namespace VorlexaAnimation {
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 VXImage* imageOf(const VXTexture* texture) { return texture != nullptr ? texture->getImage() : nullptr; }
 
@@ -213,11 +210,11 @@ void VXBeamedSlide::setRegion(const VXRect& region) {
 
 bool VXBeamedSlide::addSubSlide(VXBeamedSlide* child) {
     if (child == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXBeamedSlide::addSubSlide is NULL!!!");
+        VXLog::error("VXBeamedSlide::addSubSlide is NULL!!!");
         return false;
     }
     if (!VXBaseSlide::addSubSlide(child)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXBeamedSlide::addSubSlide failed to add beamed slide");
+        VXLog::error("VXBeamedSlide::addSubSlide failed to add beamed slide");
         return false;
     }
     if (mProjection != nullptr && child->mProjection != nullptr) mProjection->addSubSlide(child->mProjection);
@@ -226,17 +223,17 @@ bool VXBeamedSlide::addSubSlide(VXBeamedSlide* child) {
 
 bool VXBeamedSlide::insertSubSlide(int index, VXBeamedSlide* child) {
     if (child == nullptr) {
-        __android_log_print(ANDROID_LOG_INFO, kTag, "VXBeamedSlide::insertSubSlide newSlide is NULL or parent is not NULL %p",
-                            static_cast<void*>(child));
+        VXLog::info("VXBeamedSlide::insertSubSlide newSlide is NULL or parent is not NULL %p",
+                    static_cast<void*>(child));
         return false;
     }
     if (!VXBaseSlide::insertSubSlide(index, child)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXBaseSlide::insertSubSlide failed!!!");
+        VXLog::error("VXBaseSlide::insertSubSlide failed!!!");
         return false;
     }
     if (mProjection == nullptr || child->mProjection == nullptr) return true;
     if (!mProjection->insertSubSlide(index, child->mProjection)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "ProjectionSlide::insertSubSlide failed!!!");
+        VXLog::error("ProjectionSlide::insertSubSlide failed!!!");
         // The two trees stay in step: the beamed insert is undone.
         VXBaseSlide::removeSubSlide(child);
         return false;
@@ -247,8 +244,7 @@ bool VXBeamedSlide::insertSubSlide(int index, VXBeamedSlide* child) {
 bool VXBeamedSlide::removeSubSlide(VXBeamedSlide* child) {
     if (child == nullptr) return false;
     if (mProjection != nullptr && child->mProjection != nullptr && !mProjection->removeSubSlide(child->mProjection)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "VXBeamedSlide::removeSubSlide failed to remove projection slide!!!");
+        VXLog::error("VXBeamedSlide::removeSubSlide failed to remove projection slide!!!");
         return false;
     }
     return VXBaseSlide::removeSubSlide(child);

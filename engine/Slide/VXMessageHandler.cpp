@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include <android/log.h>
-
 #include "Animation/VXSpriteAnimation.h"
 #include "BaseType/VXImage.h"
+#include "BaseType/VXLog.h"
 #include "BaseType/VXMutex.h"
 #include "Mathematics/VXVector3.h"
 #include "Render/VXTextureManager.h"
@@ -16,7 +15,6 @@ namespace VorlexaAnimation {
 
 namespace {
 
-const char* const kTag = "VorlexaAnimation";
 const size_t kQueueCapacity = 100;
 
 // Every code of the list sits at its own value, so the names below are in code order.
@@ -104,8 +102,7 @@ void VXMessageHandler::handleMessage(VXRenderPartManager::FrameLock* frame) {
 
 void VXMessageHandler::messageProc(const VXMessage& message) {
     if (message.mSlide != nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "Slide pointer of message should be NULL in VXMessageHandler::handleMessage");
+        VXLog::error("Slide pointer of message should be NULL in VXMessageHandler::handleMessage");
     }
     switch (message.mMessage) {
         case SM_FREE_SLIDE: {

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <android/log.h>
-
 #include "BaseType/VXEraseFromList.h"
 #include "BaseType/VXImage.h"
+#include "BaseType/VXLog.h"
 #include "Model/VX3DScene.h"
 #include "Model/VXSceneNode.h"
 #include "Particle/VXParticleEffect.h"
@@ -24,8 +23,6 @@
 namespace VorlexaAnimation {
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 VXVector4 toVector(const VXColor& c) { return VXVector4(c.r, c.g, c.b, c.a); }
 
@@ -122,14 +119,13 @@ void VXProjectionSlide::adopt(VXProjectionSlide* child, unsigned int sideLevel) 
 
 void VXProjectionSlide::addSubSlide(VXProjectionSlide* child) {
     if (child == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProjectionSlide::addSubSlide : child is NULL");
+        VXLog::error("VXProjectionSlide::addSubSlide : child is NULL");
         return;
     }
     // A listed child's parent is this node: no scan of the list.
     if (child->mParent == this) return;
     if (isSelfOrAncestor(child)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "VXProjectionSlide::addSubSlide : a node cannot hold itself or an ancestor !!!");
+        VXLog::error("VXProjectionSlide::addSubSlide : a node cannot hold itself or an ancestor !!!");
         return;
     }
     child->removeFromSuperSlide();
@@ -142,13 +138,12 @@ void VXProjectionSlide::addSubSlide(VXProjectionSlide* child) {
 bool VXProjectionSlide::insertSubSlide(int index, VXProjectionSlide* child) {
     if (child == nullptr) return false;
     if (index < 0 || static_cast<size_t>(index) > mSubSlides.size()) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "insertSubSlide is failed : because index is out of range.!!!");
+        VXLog::error("insertSubSlide is failed : because index is out of range.!!!");
         return false;
     }
     if (child->mParent == this) return false;
     if (isSelfOrAncestor(child)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "VXProjectionSlide::insertSubSlide : a node cannot hold itself or an ancestor !!!");
+        VXLog::error("VXProjectionSlide::insertSubSlide : a node cannot hold itself or an ancestor !!!");
         return false;
     }
     child->removeFromSuperSlide();
@@ -457,7 +452,7 @@ void VXProjectionSlide::readGeometry() {
 
 bool VXProjectionSlide::buildGeometryOutfit() {
     if (mLink == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProjectionSlide::buildOutfit()-mBeamedSlide == NULL");
+        VXLog::error("VXProjectionSlide::buildOutfit()-mBeamedSlide == NULL");
         return false;
     }
     readGeometry();
@@ -471,7 +466,7 @@ bool VXProjectionSlide::buildGeometryOutfit() {
 
 bool VXProjectionSlide::buildOutfit() {
     if (mLink == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXProjectionSlide::buildOutfit()-mBeamedSlide == NULL");
+        VXLog::error("VXProjectionSlide::buildOutfit()-mBeamedSlide == NULL");
         return false;
     }
     const VXBeamedSlide& s = *mLink;
@@ -494,7 +489,7 @@ bool VXProjectionSlide::buildOutfit() {
 
 void VXProjectionSlide::buildTransform() {
     if (!mOutfit.mNeedUpdate) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Cancel build transform");
+        VXLog::error("Cancel build transform");
         return;
     }
     buildGeometryOutfit();

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include <android/log.h>
-
 #include "Animation/VXAnimation.h"
 #include "BaseType/VXImage.h"
+#include "BaseType/VXLog.h"
 #include "BaseType/VXMutex.h"
 #include "BaseType/VXTime.h"
 #include "Mathematics/VXVector4.h"
@@ -22,7 +21,6 @@ namespace VorlexaAnimation {
 
 namespace {
 
-const char* const kTag = "VorlexaAnimation";
 // A longer gap between two frames restarts the frame-rate sampling.
 const int kMaxSampledFrameTime = 1000;
 const unsigned int kSamplesPerRate = 5;
@@ -31,8 +29,7 @@ const unsigned int kSamplesPerRate = 5;
 // work is lost and nothing is drawn until they are called again where they belong.
 void reportMissingContext(const char* caller) {
     if (!VXRenderer::hasCurrentContext()) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "%s : no current GL context on the calling thread, call it on the GL thread !!!", caller);
+        VXLog::error("%s : no current GL context on the calling thread, call it on the GL thread !!!", caller);
     }
 }
 
@@ -66,8 +63,8 @@ VXRenderPartManager* VXRenderPartManager::getInstance() {
 
 VXRenderPartManager::VXRenderPartManager()
     : mMainLock(new VXMutex("RenderPartMainLock")), mStartLock(new VXMutex("StartAnimationQueue")) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "VORLEXA ANIMATION-RELEASE DATE(2012/14/16)");
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "VORLEXA ANIMATION-BUILD TIME  (%s:%s)", __DATE__, __TIME__);
+    VXLog::error("VORLEXA ANIMATION-RELEASE DATE(2012/14/16)");
+    VXLog::error("VORLEXA ANIMATION-BUILD TIME  (%s:%s)", __DATE__, __TIME__);
 }
 
 // Animations still held are not deleted: their slides may be gone already.
@@ -101,21 +98,21 @@ VXImage* VXRenderPartManager::getImage(int index) const {
 
 void VXRenderPartManager::create() {
     recordGLThread();
-    __android_log_print(ANDROID_LOG_INFO, kTag, "surfaceCreated");
+    VXLog::info("surfaceCreated");
     reportMissingContext("VXRenderPartManager::create");
     VXRenderer::initialize();
-    __android_log_print(ANDROID_LOG_INFO, kTag, "surfaceCreated end");
+    VXLog::info("surfaceCreated end");
 }
 
 void VXRenderPartManager::resize(int width, int height, int third) {
     recordGLThread();
-    __android_log_print(ANDROID_LOG_INFO, kTag, "resize");
+    VXLog::info("resize");
     reportMissingContext("VXRenderPartManager::resize");
     VXRenderer::resize(width, height);
     mWidth = width;
     mHeight = height;
     if (mTestBedEnabled.load(std::memory_order_relaxed)) {
-        __android_log_print(ANDROID_LOG_INFO, kTag, "native base resize w:%d, h:%d", width, height);
+        VXLog::info("native base resize w:%d, h:%d", width, height);
         // Built outside the main lock: building the scene posts a message.
         if (mTestBed != nullptr) {
             mTestBedHooks->resize(mTestBed, width, height, third);
@@ -132,7 +129,7 @@ void VXRenderPartManager::resize(int width, int height, int third) {
             mRendererRootStale = false;
         }
     } else {
-        __android_log_print(ANDROID_LOG_INFO, kTag, "java base resize w:%d, h:%d", width, height);
+        VXLog::info("java base resize w:%d, h:%d", width, height);
         // The beamed root may be set from another thread at any time.
         VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::resize");
         if (mBeamedRoot != nullptr) {
@@ -143,7 +140,7 @@ void VXRenderPartManager::resize(int width, int height, int third) {
         mRendererRootStale = false;
     }
     requestRender();
-    __android_log_print(ANDROID_LOG_INFO, kTag, "resize end");
+    VXLog::info("resize end");
 }
 
 void VXRenderPartManager::showInRenderer(VXProjectionSlide* root) {
@@ -208,28 +205,28 @@ void VXRenderPartManager::pause() {
     recordGLThread();
     VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::pause");
     mPaused = true;
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "pause");
+    VXLog::error("pause");
     forceEndAllAnimation();
     // The scene goes, and its root with it: the next resize brings both back.
     VXRenderer::finalize();
     mRendererRoot = nullptr;
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "pause end");
+    VXLog::error("pause end");
 }
 
 void VXRenderPartManager::resume() {
     recordGLThread();
     VXMutex::VXAutolock lock(mMainLock, "VXRenderPartManager::resume");
     mPaused = false;
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "resume");
+    VXLog::error("resume");
     VXRenderer::restore();
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "resume end");
+    VXLog::error("resume end");
 }
 
 // Root.
 
 void VXRenderPartManager::setRootSlide(VXSlide* root) {
     LockUnlessHeld lock(mMainLock, holdsFrameLock());
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "VXRenderPartManager::setRootSlide %p", static_cast<void*>(root));
+    VXLog::error("VXRenderPartManager::setRootSlide %p", static_cast<void*>(root));
     mRootSlide = root;
     if (root != nullptr) {
         mBeamedRoot = root->getBeamedSlide();
@@ -290,7 +287,7 @@ void VXRenderPartManager::drainStartQueue() {
     for (const auto& entry : mStartWork) {
         // One queued twice, or attached since on the GL thread, stays where it is.
         if (!entry.first->addAnimation(entry.second)) {
-            __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::startAnimation : addAnimation failed!");
+            VXLog::error("VXSlide::startAnimation : addAnimation failed!");
         }
     }
     mStartWork.clear();
@@ -303,9 +300,8 @@ void VXRenderPartManager::forceEndAllAnimation() {
     for (VXAnimation* animation : mAnimations) {
         if (animation != nullptr) animation->forceEnd();
     }
-    __android_log_print(ANDROID_LOG_ERROR, kTag,
-                        "VXRendarPartManager::forceEndAllAnimation() : %d animations were ended by force.",
-                        static_cast<int>(mAnimations.size()));
+    VXLog::error("VXRendarPartManager::forceEndAllAnimation() : %d animations were ended by force.",
+                 static_cast<int>(mAnimations.size()));
 }
 
 void VXRenderPartManager::takeOutRetired() {
@@ -353,7 +349,7 @@ void VXRenderPartManager::checkAnimationList() {
     for (size_t i = 0; i < mAnimations.size(); ++i) {
         VXAnimation* animation = mAnimations[i];
         if (animation == nullptr) {
-            __android_log_print(ANDROID_LOG_ERROR, kTag, "Animation object is null !!!");
+            VXLog::error("Animation object is null !!!");
             continue;
         }
         animation->update(now);
@@ -389,8 +385,7 @@ void VXRenderPartManager::sampleFrameRate(int elapsed) {
     if (mean <= 0.0f) return;
     const float fps = 1000.0f / mean;
     if (mLogFPS.load(std::memory_order_relaxed)) {
-        __android_log_print(ANDROID_LOG_INFO, kTag, "FPS(Sampling count:%d): %f FPS", static_cast<int>(kSamplesPerRate),
-                            static_cast<double>(fps));
+        VXLog::info("FPS(Sampling count:%d): %f FPS", static_cast<int>(kSamplesPerRate), static_cast<double>(fps));
     }
     mFPS = fps;
     if (!mShowFPS.load(std::memory_order_relaxed)) return;
@@ -478,7 +473,7 @@ void VXRenderPartManager::handleRunSlideAnimation() {
     if (mMessageHandledSlides.empty()) return;
     if (mPaused) {
         // Kept: what their messages prepared starts in the first frame after resume.
-        __android_log_print(ANDROID_LOG_INFO, kTag, "keep message-map : handleRunSlideAnimation called after onPause");
+        VXLog::info("keep message-map : handleRunSlideAnimation called after onPause");
         return;
     }
     for (const auto& entry : mMessageHandledSlides) entry.second->runSlideAnimation();

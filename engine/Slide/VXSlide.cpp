@@ -5,13 +5,12 @@
 #include <cmath>
 #include <new>
 
-#include <android/log.h>
-
 #include "Animation/VXAnimationListener.h"
 #include "Animation/VXAnimationSet.h"
 #include "Animation/VXBasicAnimation.h"
 #include "BaseType/VXImage.h"
 #include "BaseType/VXInstanceRegistry.h"
+#include "BaseType/VXLog.h"
 #include "BaseType/VXMutex.h"
 #include "Mathematics/VXQuaternion.h"
 #include "Model/VX3DScene.h"
@@ -31,8 +30,6 @@
 namespace VorlexaAnimation {
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 typedef VXPropertyAnimation::PropertyAnimationType PropertyType;
 
@@ -172,12 +169,12 @@ bool VXSlide::initialize(VXSlide* parent, const VXRect& region, const VXColor& b
 VXSlide* VXSlide::create(int slideType, const VXRect& region, const VXColor& bgColor, VXImage* ownImage) {
     VXSlide* slide = new (std::nothrow) VXSlide(slideType);
     if (slide == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Error creating VXSlide");
+        VXLog::error("Error creating VXSlide");
         delete ownImage;
         return nullptr;
     }
     if (!slide->initialize(nullptr, region, bgColor, ownImage)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Error VXSlide INITIALIZE");
+        VXLog::error("Error VXSlide INITIALIZE");
         delete slide;
         delete ownImage;
         return nullptr;
@@ -484,12 +481,11 @@ void VXSlide::setImplicitAnimationListenerInfo(VXAnimationListener* listener, un
 
 bool VXSlide::attachModelChild(VXSlide* child, int index) {
     if (child == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::addSubSlide : slide is NULL !!!");
+        VXLog::error("VXSlide::addSubSlide : slide is NULL !!!");
         return false;
     }
     if (isSelfOrAncestor(child)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "VXSlide::addSubSlide : a slide cannot hold itself or an ancestor !!!");
+        VXLog::error("VXSlide::addSubSlide : a slide cannot hold itself or an ancestor !!!");
         return false;
     }
     // The old parent's beamed slide lets the child go by its own message first.
@@ -500,7 +496,7 @@ bool VXSlide::attachModelChild(VXSlide* child, int index) {
         VXMutex::VXAutolock lock(mSlideLock, "VXSlide::addModelSlide");
         added = index < 0 ? VXBaseSlide::addSubSlide(child) : VXBaseSlide::insertSubSlide(index, child);
     }
-    if (!added) __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::addSubSlide : failed to add slide!!!");
+    if (!added) VXLog::error("VXSlide::addSubSlide : failed to add slide!!!");
     return added;
 }
 
@@ -512,7 +508,7 @@ void VXSlide::addModelSlide(VXSlide* child) {
 void VXSlide::addModelSlide(VXSlide* child, int index) {
     if (index < 0) {
         // A negative index would append here; the beamed tree refuses it too.
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "insertSubSlide is failed : because index is out of range.!!!");
+        VXLog::error("insertSubSlide is failed : because index is out of range.!!!");
         return;
     }
     VXMutex::VXAutolock tree(modelTreeLock(), "VXSlide::addModelSlide");
@@ -531,7 +527,7 @@ void VXSlide::detachModelChild(VXSlide* child) {
         removed = VXBaseSlide::removeSubSlide(child);
     }
     if (!removed) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::removeSlide : VXBaseSlide::removeSubSlide() !!!");
+        VXLog::error("VXSlide::removeSlide : VXBaseSlide::removeSubSlide() !!!");
         return;
     }
     post(SM_REMOVE_SLIDE, VXMessage::fromPointer(child));
@@ -578,12 +574,12 @@ void VXSlide::leaveModelTree() {
 
 void VXSlide::addSlide(VXSlide* child) {
     if (child == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::addSubSlide : slide is NULL !!!");
+        VXLog::error("VXSlide::addSubSlide : slide is NULL !!!");
         return;
     }
     if (mBeamedSlide == nullptr || child->mBeamedSlide == nullptr) return;
     if (!mBeamedSlide->addSubSlide(child->mBeamedSlide)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::addSubSlide : failed to add beamed slide!!!");
+        VXLog::error("VXSlide::addSubSlide : failed to add beamed slide!!!");
         return;
     }
     // A node that leaves its parent gives its capture up; joining one, a slide
@@ -601,8 +597,7 @@ void VXSlide::addSlide(VXSlide* child, int index) {
 void VXSlide::removeSlide(VXSlide* child) {
     if (mBeamedSlide == nullptr || child == nullptr || child->mBeamedSlide == nullptr) return;
     if (!mBeamedSlide->removeSubSlide(child->mBeamedSlide)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "VXSlide::removeSlide :  !mBeamedSlide->removeSubSlide(beamedSlide) !!!");
+        VXLog::error("VXSlide::removeSlide :  !mBeamedSlide->removeSubSlide(beamedSlide) !!!");
     }
 }
 
@@ -614,7 +609,7 @@ bool VXSlide::addAnimation(VXAnimation* animation) {
 
 void VXSlide::removeAnimation() {
     if (mBeamedSlide == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::removeAnimation : mBeamedSlide=NULL");
+        VXLog::error("VXSlide::removeAnimation : mBeamedSlide=NULL");
         return;
     }
     mBeamedSlide->removeAnimation();
@@ -622,12 +617,12 @@ void VXSlide::removeAnimation() {
 
 void VXSlide::startAnimation(VXAnimation* animation) {
     if (animation == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::startAnimation : animation is NULL !!!");
+        VXLog::error("VXSlide::startAnimation : animation is NULL !!!");
         return;
     }
     if (mBeamedSlide == nullptr) return;
     if (!VXRenderPartManager::getInstance()->startSlideAnimation(mBeamedSlide, animation)) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::startAnimation : addAnimation failed!");
+        VXLog::error("VXSlide::startAnimation : addAnimation failed!");
     }
 }
 
@@ -639,12 +634,12 @@ void VXSlide::stopAnimationDirectly() {
 
 void VXSlide::setExplicitAnimation(VXAnimation* animation) {
     if (animation == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::setExplicitAnimation : animation is NULL !!!");
+        VXLog::error("VXSlide::setExplicitAnimation : animation is NULL !!!");
         return;
     }
     VXAnimation* clone = animation->clone();
     if (clone == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::setExplicitAnimation : clone failed !!!");
+        VXLog::error("VXSlide::setExplicitAnimation : clone failed !!!");
         return;
     }
     {
@@ -676,8 +671,7 @@ int VXSlide::messageCodeOf(int type) {
 void VXSlide::setImplicitAnimation(int type, int interpolator, int duration, int repeatCount, int startOffset,
                                    int autoReverse) {
     if (type < 1 || type > VXPropertyAnimation::PARTICLE_SCALE) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "Invalid property type is entered VXSlide::setImplicitAnimation %d", type);
+        VXLog::error("Invalid property type is entered VXSlide::setImplicitAnimation %d", type);
         return;
     }
     if (duration > 0) {
@@ -787,7 +781,7 @@ void VXSlide::addImplicitAnimation(PropertyType type) {
     if (mImplicitSet == nullptr) {
         mImplicitSet = new (std::nothrow) VXAnimationSet();
         if (mImplicitSet == nullptr) {
-            __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::addImplicitAnimation : set creation failed !!!");
+            VXLog::error("VXSlide::addImplicitAnimation : set creation failed !!!");
             return;
         }
     }
@@ -795,8 +789,7 @@ void VXSlide::addImplicitAnimation(PropertyType type) {
     if (type != VXPropertyAnimation::ROTATION_FROM) {
         VXBasicAnimation* animation = VXBasicAnimation::create(type);
         if (animation == nullptr) {
-            __android_log_print(ANDROID_LOG_ERROR, kTag,
-                                "VXSlide::addImplicitAnimation : animation creation failed (%d) !!!", type);
+            VXLog::error("VXSlide::addImplicitAnimation : animation creation failed (%d) !!!", type);
             return;
         }
         setAnimationFromAndTo(type, animation);
@@ -811,8 +804,7 @@ void VXSlide::addImplicitAnimation(PropertyType type) {
     if (rotation == nullptr || position == nullptr) {
         delete rotation;
         delete position;
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "VXSlide::addImplicitAnimation : animation creation failed (%d) !!!", type);
+        VXLog::error("VXSlide::addImplicitAnimation : animation creation failed (%d) !!!", type);
         return;
     }
     rotation->mFrom = mRotationFrom;
@@ -877,7 +869,7 @@ void VXSlide::runSlideAnimation() {
 
 VXProjectionSlide* VXSlide::renderNode(const char* caller) const {
     VXProjectionSlide* node = mBeamedSlide != nullptr ? mBeamedSlide->getProjectionSlide() : nullptr;
-    if (node == nullptr) __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : the slide has no render node !!!", caller);
+    if (node == nullptr) VXLog::error("%s : the slide has no render node !!!", caller);
     return node;
 }
 
@@ -885,14 +877,14 @@ VXSceneNode* VXSlide::load3DModel(const char* assetPath, ModelListener* listener
     VXProjectionSlide* node = renderNode("VXSlide::load3DModel");
     if (node == nullptr) return nullptr;
     if (assetPath == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::load3DModel : asset path is NULL !!!");
+        VXLog::error("VXSlide::load3DModel : asset path is NULL !!!");
         return nullptr;
     }
     VXModelNode* model = VXModelManager::getInstance()->loadModelFileFromAssetManager(assetPath, true);
     if (model == nullptr) return nullptr;
     VX3DScene* scene = new (std::nothrow) VX3DScene(0.0f, 0.0f);
     if (scene == nullptr || (listener != nullptr && !listener->admit(model))) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "VXSlide::load3DModel : no room for the scene !!!");
+        VXLog::error("VXSlide::load3DModel : no room for the scene !!!");
         delete scene;
         delete model;
         return nullptr;
@@ -920,7 +912,7 @@ bool VXSlide::remove3DModel(ModelListener* listener) {
             removed = true;
         }
     }
-    if (!removed) __android_log_print(ANDROID_LOG_ERROR, kTag, "not exist scene node");
+    if (!removed) VXLog::error("not exist scene node");
     return removed;
 }
 
@@ -938,7 +930,7 @@ void VXSlide::addParticleEffect(VXParticleEffect* effect) {
 // Debug dump.
 
 void VXSlide::displaySlideTrees() {
-    __android_log_print(ANDROID_LOG_INFO, kTag, "SlideTrees::ParentSlide=%p", static_cast<void*>(this));
+    VXLog::info("SlideTrees::ParentSlide=%p", static_cast<void*>(this));
     // No slide of the subtree can leave it, and so be freed, while it is printed.
     VXMutex::VXAutolock tree(modelTreeLock(), "VXSlide::displaySlideTrees");
     printSubSlides(0);
@@ -950,8 +942,8 @@ void VXSlide::printSubSlides(int level) {
     std::fill(tabs, tabs + count, '\t');
     tabs[count] = '\0';
     for (VXSlide* child : modelChildren(0, INT_MAX)) {
-        __android_log_print(ANDROID_LOG_INFO, kTag, "SlideTrees::%s %p, depth=%d, slideType=%d", tabs,
-                            static_cast<void*>(child), level + 1, child->getSlideType());
+        VXLog::info("SlideTrees::%s %p, depth=%d, slideType=%d", tabs, static_cast<void*>(child), level + 1,
+                    child->getSlideType());
         child->printSubSlides(level + 1);
     }
 }

@@ -1,10 +1,10 @@
 #include "Surface/VXSurfaceFrontEnd.h"
 
 #include <android/asset_manager_jni.h>
-#include <android/log.h>
 
 #include <cstring>
 
+#include "BaseType/VXLog.h"
 #include "Bindings/VXAnimationCallbacks.h"
 #include "Deformation/VXDeformationPolys.h"
 #include "Slide/VXRenderPartManager.h"
@@ -17,8 +17,6 @@ std::atomic<JavaVM*> g_VM(nullptr);
 namespace VorlexaAnimation {
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 void clearPendingException(JNIEnv* env) {
     if (env->ExceptionCheck()) {
@@ -102,14 +100,14 @@ void VXSurfaceFrontEnd::initRequestRender(JNIEnv* env) {
         env->DeleteGlobalRef(old);
     }
     if (local == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "initRequestRender : %s not found !!!", mHostClass);
+        VXLog::error("initRequestRender : %s not found !!!", mHostClass);
         return;
     }
     jclass global = static_cast<jclass>(env->NewGlobalRef(local));
     env->DeleteLocalRef(local);
     if (global == nullptr) {
         clearPendingException(env);
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "initRequestRender : NewGlobalRef of %s failed !!!", mHostClass);
+        VXLog::error("initRequestRender : NewGlobalRef of %s failed !!!", mHostClass);
         return;
     }
     jmethodID method = requestMethodOf(env, global);
@@ -121,8 +119,7 @@ jmethodID VXSurfaceFrontEnd::requestMethodOf(JNIEnv* env, jclass host) const {
     jmethodID method = env->GetStaticMethodID(host, "requestRenderView", "()V");
     if (method == nullptr) {
         clearPendingException(env);
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "initRequestRender : %s.requestRenderView not found !!!",
-                            mHostClass);
+        VXLog::error("initRequestRender : %s.requestRenderView not found !!!", mHostClass);
     }
     return method;
 }
@@ -159,7 +156,7 @@ void VXSurfaceFrontEnd::requestRender() {
     env->CallStaticVoidMethod(host, method);
     if (env->ExceptionCheck()) {
         env->ExceptionClear();
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "requestRenderView of %s threw an exception", mHostClass);
+        VXLog::error("requestRenderView of %s threw an exception", mHostClass);
     }
 }
 
@@ -171,20 +168,20 @@ void VXSurfaceFrontEnd::callStaticByName(const char* name, const char* className
     }
     JNIEnv* env = currentEnv();
     if (env == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "Failed AttachCurrentThread function in %s", name);
+        VXLog::error("Failed AttachCurrentThread function in %s", name);
         return;
     }
     jclass natives = env->FindClass(className);
     if (natives == nullptr) {
         clearPendingException(env);
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : NativesCls == NULL", name);
+        VXLog::error("%s : NativesCls == NULL", name);
         return;
     }
     jmethodID method = env->GetStaticMethodID(natives, methodName, signature);
     if (method == nullptr) {
         clearPendingException(env);
         env->DeleteLocalRef(natives);
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : jMethod == NULL", name);
+        VXLog::error("%s : jMethod == NULL", name);
         return;
     }
     if (std::strcmp(signature, "(I)V") == 0) {
@@ -195,7 +192,7 @@ void VXSurfaceFrontEnd::callStaticByName(const char* name, const char* className
     if (env->ExceptionCheck()) {
         // A throwing Java method must not leave the exception pending in the frame.
         env->ExceptionClear();
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "%s : the Java method threw an exception", name);
+        VXLog::error("%s : the Java method threw an exception", name);
     }
     env->DeleteLocalRef(natives);
 }
@@ -203,9 +200,9 @@ void VXSurfaceFrontEnd::callStaticByName(const char* name, const char* className
 void VXSurfaceFrontEnd::setAssetManager(JNIEnv* env, jobject assetManager) {
     AAssetManager* manager = AAssetManager_fromJava(env, assetManager);
     if (manager == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "nativeSetAssetManager: load AssetManager fail !!!");
+        VXLog::error("nativeSetAssetManager: load AssetManager fail !!!");
     }
-    __android_log_print(ANDROID_LOG_INFO, kTag, "nativeSetAssetManager: setAssetManager");
+    VXLog::info("nativeSetAssetManager: setAssetManager");
     VXRenderPartManager::getInstance()->setAssetManager(manager);
 }
 

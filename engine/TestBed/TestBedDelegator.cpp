@@ -1,7 +1,6 @@
 #include "TestBed/TestBedDelegator.h"
 
-#include <android/log.h>
-
+#include "BaseType/VXLog.h"
 #include "Slide/VXBaseSlide.h"
 #include "Slide/VXBeamedSlide.h"
 #include "Slide/VXRenderPartManager.h"
@@ -11,8 +10,6 @@
 namespace VorlexaAnimation {
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 // The frame manager makes the animation demo, type 0.
 TestBedDelegator* createAnimationTestBed(int width, int height) { return createTestBed(0, width, height); }
@@ -31,9 +28,7 @@ const VXRenderPartManager::DemoSceneHooks kDemoSceneHooks = {
 
 }  // namespace
 
-TestBedDelegator::TestBedDelegator() {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "TestBedDelegator::TestBedDelegator()");
-}
+TestBedDelegator::TestBedDelegator() { VXLog::error("TestBedDelegator::TestBedDelegator()"); }
 
 // Children before their parents, so that no slide leaves a parent already gone.
 TestBedDelegator::~TestBedDelegator() {
@@ -61,9 +56,9 @@ void TestBedDelegator::traversalBeamedTree() {
 void TestBedDelegator::traversalSubSlide(VXBaseSlide* slide, int level, int index) {
     if (slide == nullptr) return;
     const VXRect region = slide->getRegion();
-    __android_log_print(ANDROID_LOG_INFO, kTag, "level : %d, nodeidx : %d, frame:(%f,%f,%f,%f)", level, index,
-                        static_cast<double>(region.origin.x), static_cast<double>(region.origin.y),
-                        static_cast<double>(region.size.width), static_cast<double>(region.size.height));
+    VXLog::info("level : %d, nodeidx : %d, frame:(%f,%f,%f,%f)", level, index, static_cast<double>(region.origin.x),
+                static_cast<double>(region.origin.y), static_cast<double>(region.size.width),
+                static_cast<double>(region.size.height));
     int childIndex = 0;
     for (VXBaseSlide* child : *slide->getSubSlides()) {
         if (child == nullptr) continue;

@@ -1,9 +1,8 @@
 #include "Transition/VXTransitionAnimation.h"
 
-#include <android/log.h>
-
 #include <new>
 
+#include "BaseType/VXLog.h"
 #include "Render/VXRenderScene.h"
 #include "Render/VXRenderer.h"
 #include "Render/VXSlideCapture.h"
@@ -17,8 +16,6 @@
 namespace VorlexaAnimation {
 
 namespace {
-
-const char* const kTag = "VorlexaAnimation";
 
 void invalidateNode(VXBeamedSlide* slide) {
     if (VXProjectionSlide* node = slide->getProjectionSlide()) node->invalidate(true);
@@ -101,8 +98,7 @@ void VXTransitionAnimation::setBeamedSlide(VXBeamedSlide* slide) {
         return;
     }
     if (mFromSlide == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "mFromSlide pointer is null!!! VXTransitionAnimation::setBeamedSlide()");
+        VXLog::error("mFromSlide pointer is null!!! VXTransitionAnimation::setBeamedSlide()");
         return;
     }
     if (mEffector != nullptr || mStarted) return;
@@ -112,13 +108,12 @@ void VXTransitionAnimation::setBeamedSlide(VXBeamedSlide* slide) {
     VXBeamedSlide* parent = static_cast<VXBeamedSlide*>(slide->getParent());
     bool built = false;
     if (mEffector == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "VXTransitionAnimation::setBeamedSlide() : no effector for transition type %d !!!",
-                            mTransitionType);
+        VXLog::error("VXTransitionAnimation::setBeamedSlide() : no effector for transition type %d !!!",
+                     mTransitionType);
     } else if (parent == nullptr) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag,
-                            "VXTransitionAnimation::setBeamedSlide() : a slide without a parent has no room for "
-                            "the cells !!!");
+        VXLog::error(
+            "VXTransitionAnimation::setBeamedSlide() : a slide without a parent has no room for "
+            "the cells !!!");
     } else {
         // A slide drawn through its own capture shows a snapshot of its old
         // look: it lets it go, so that the cells get a capture of the new look.
@@ -129,8 +124,7 @@ void VXTransitionAnimation::setBeamedSlide(VXBeamedSlide* slide) {
         built = mEffector->initialize(this, slide, parent, mFromSlide, slide, static_cast<int>(mDuration),
                                       static_cast<int>(mStartOffset), mTransitionType);
         if (!built) {
-            __android_log_print(ANDROID_LOG_ERROR, kTag,
-                                "VXTransitionAnimation::setBeamedSlide() : the cells could not be built !!!");
+            VXLog::error("VXTransitionAnimation::setBeamedSlide() : the cells could not be built !!!");
             VXSlideCapture::getInstance()->retake(slide->getProjectionSlide());
         }
     }
@@ -157,7 +151,7 @@ void VXTransitionAnimation::update(unsigned int& now) {
     updateInfo(now);
     if (mStatus != ANIMATION_RUNNING) return;
     if (!mStarted) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "transition didn't occur!!!");
+        VXLog::error("transition didn't occur!!!");
         requestRemoval();
         return;
     }
@@ -184,9 +178,7 @@ void VXTransitionAnimation::calculateAndApply(const float& /*fraction*/) {}
 
 VXAnimation* VXTransitionAnimation::clone() { return cloneOf(*this); }
 
-void VXTransitionAnimation::print() {
-    __android_log_print(ANDROID_LOG_INFO, kTag, "AniClassType : TransitionAnimation");
-}
+void VXTransitionAnimation::print() { VXLog::info("AniClassType : TransitionAnimation"); }
 
 void VXTransitionAnimation::copy(const VXTransitionAnimation& source) {
     VXAnimation::copy(source);
