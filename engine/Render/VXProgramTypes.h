@@ -115,6 +115,15 @@ enum VXProgramHandleType : int {
     VX_HANDLE_COUNT = 41
 };
 
+// The programs of a batch of slides drawn in one draw: a colour slide, a
+// textured slide that multiplies or adds its colour.
+enum VXBatchKind : int {
+    VX_BATCH_COLOR = 0,
+    VX_BATCH_TEX_MLT = 1,
+    VX_BATCH_TEX_ADD = 2,
+    VX_BATCH_KIND_COUNT = 3
+};
+
 // The GLSL names of the handles, in VXProgramHandleType order.
 extern const char* const VXProgramHandleSymbols[VX_HANDLE_COUNT];
 

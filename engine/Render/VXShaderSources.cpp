@@ -12,12 +12,43 @@ namespace {
     "uniform mat4 uView;\n" \
     "attribute vec4 aPosition;\n"
 
+// A batch draws many slides at once, each vertex carrying what a single draw
+// sets as uniforms: the slide's view matrix (a column per attribute), its size
+// and pivot, colour, texture region and opacity. The batch sources take those
+// under the uniforms' names, so that their arithmetic is the single draw's own,
+// operation for operation, and the pixels come out the same bit for bit.
+#define VX_VS_BATCH_TRANSFORM \
+    "uniform mat4 uProjection;\n" \
+    "attribute vec4 aPosition;\n" \
+    "attribute vec4 aView0;\n" \
+    "attribute vec4 aView1;\n" \
+    "attribute vec4 aView2;\n" \
+    "attribute vec4 aView3;\n" \
+    "attribute vec4 aColor;\n" \
+    "varying vec4 vColor;\n" \
+    "#define uView mat4(aView0, aView1, aView2, aView3)\n"
+
+#define VX_VS_BATCH_TEXTURE \
+    "attribute vec4 aSizeOffset;\n" \
+    "attribute vec4 aTexInfo;\n" \
+    "varying vec4 vTexInfo;\n" \
+    "#define uSize aSizeOffset.xy\n" \
+    "#define uOffset aSizeOffset.zw\n"
+
+#define VX_VS_BATCH_OPACITY \
+    "attribute float aOpacity;\n" \
+    "varying float vOpacity;\n"
+
 // Texture coordinates follow from the position: the pivot is at uOffset of uSize.
-#define VX_VS_SLIDE_TEXCOORD \
+#define VX_VS_SLIDE_SIZE \
     "uniform vec2 uSize;\n" \
-    "uniform vec2 uOffset;\n" \
+    "uniform vec2 uOffset;\n"
+
+#define VX_VS_SLIDE_TEXCOORD_OF_SIZE \
     "varying vec2 vTexcoord;\n" \
     "vec2 slideTexcoord() { return (aPosition.xy + uOffset * uSize) / uSize; }\n"
+
+#define VX_VS_SLIDE_TEXCOORD VX_VS_SLIDE_SIZE VX_VS_SLIDE_TEXCOORD_OF_SIZE
 
 #define VX_VS_COVERAGE \
     "attribute float aAACoord;\n" \
@@ -33,20 +64,25 @@ namespace {
     "                aPosition.y * uShadowRadius.y + uShadowOffset.y, z, 1.0);\n" \
     "}\n"
 
-const char* const kVertexTexture =
-    VX_VS_TRANSFORM VX_VS_SLIDE_TEXCOORD VX_VS_COVERAGE
-    "void main() {\n"
-    "    gl_Position = uProjection * uView * aPosition;\n"
-    "    vTexcoord = slideTexcoord();\n"
-    "    vAACoord = aAACoord;\n"
-    "}\n";
+// extra: the batch's own outputs.
+#define VX_VS_TEXTURE_MAIN(extra) \
+    "void main() {\n" \
+    "    gl_Position = uProjection * uView * aPosition;\n" \
+    "    vTexcoord = slideTexcoord();\n" \
+    "    vAACoord = aAACoord;\n" \
+    extra \
+    "}\n"
 
-const char* const kVertexColor =
-    VX_VS_TRANSFORM VX_VS_COVERAGE
-    "void main() {\n"
-    "    gl_Position = uProjection * uView * aPosition;\n"
-    "    vAACoord = aAACoord;\n"
-    "}\n";
+#define VX_VS_COLOR_MAIN(extra) \
+    "void main() {\n" \
+    "    gl_Position = uProjection * uView * aPosition;\n" \
+    "    vAACoord = aAACoord;\n" \
+    extra \
+    "}\n"
+
+const char* const kVertexTexture = VX_VS_TRANSFORM VX_VS_SLIDE_TEXCOORD VX_VS_COVERAGE VX_VS_TEXTURE_MAIN("");
+
+const char* const kVertexColor = VX_VS_TRANSFORM VX_VS_COVERAGE VX_VS_COLOR_MAIN("");
 
 const char* const kVertexTextureShadow =
     VX_VS_TRANSFORM VX_VS_SLIDE_TEXCOORD VX_VS_COVERAGE VX_VS_SHADOW
@@ -100,6 +136,14 @@ const char* const kVertex3DShadow =
     "uniform vec4 uColor;\n" \
     "uniform float uOpacity;\n"
 
+#define VX_FS_BATCH_COLOR \
+    "varying vec4 vColor;\n" \
+    "#define uColor vColor\n"
+
+#define VX_FS_BATCH_OPACITY \
+    "varying float vOpacity;\n" \
+    "#define uOpacity vOpacity\n"
+
 // Spot factor: 1 at the light's centre (distance e0 = radius passed as x, e1 = 0),
 // written out because smoothstep is undefined for e0 >= e1. Linear factor: the
 // light runs from uLightOffset towards uLightTarget.
@@ -124,10 +168,15 @@ const char* const kVertex3DShadow =
     "}\n" \
     "vec3 lightTerm(float f) { return uLightColor.rgb * f * uLightColor.a * uLightPower; }\n"
 
-#define VX_FS_TEXTURE \
+#define VX_FS_SAMPLER \
     "varying vec2 vTexcoord;\n" \
-    "uniform sampler2D uSampler0;\n" \
-    "uniform vec4 uTexInfo;\n" \
+    "uniform sampler2D uSampler0;\n"
+
+#define VX_FS_TEXTURE VX_FS_SAMPLER "uniform vec4 uTexInfo;\n" VX_FS_FIT_AND_LOOKUPS
+
+#define VX_FS_BATCH_TEXTURE VX_FS_SAMPLER "varying vec4 vTexInfo;\n#define uTexInfo vTexInfo\n" VX_FS_FIT_AND_LOOKUPS
+
+#define VX_FS_FIT_AND_LOOKUPS \
     "uniform vec4 uFitInfo;\n" \
     "vec2 plainCoord() { return uTexInfo.xy + uTexInfo.zw * vTexcoord; }\n" \
     "vec4 plainLookup() { return texture2D(uSampler0, plainCoord()); }\n" \
@@ -163,6 +212,11 @@ const char* const kVertex3DShadow =
 #define VX_FS_TEXTURED VX_FS_HEAD VX_FS_COVERAGE VX_FS_COLOR VX_FS_LIGHT VX_FS_TEXTURE VX_FS_COMPOSE
 
 #define VX_FS_MAIN(body) "void main() {\n" body "}\n"
+
+// The bodies a batch shares with the single draw.
+#define VX_FS_COLOR_MAIN VX_FS_MAIN("    gl_FragColor = vec4(uColor.rgb * uColor.a, uColor.a) * vAACoord;\n")
+#define VX_FS_TEX_ADD_MAIN VX_FS_MAIN("    gl_FragColor = addComposition(plainLookup()) * vAACoord;\n")
+#define VX_FS_TEX_MLT_MAIN VX_FS_MAIN("    gl_FragColor = multiplyComposition(plainLookup()) * vAACoord;\n")
 
 // Colour programs (colour vertex shader: coverage only).
 #define VX_FS_COLOR_LIT(factor) \
@@ -293,18 +347,15 @@ struct ProgramSource {
 };
 
 const ProgramSource kPrograms[VX_PROGRAM_COUNT] = {
-    {"Frag_VXColor",
-     VX_FS_HEAD VX_FS_COVERAGE VX_FS_COLOR
-     VX_FS_MAIN("    gl_FragColor = vec4(uColor.rgb * uColor.a, uColor.a) * vAACoord;\n")},
+    {"Frag_VXColor", VX_FS_HEAD VX_FS_COVERAGE VX_FS_COLOR VX_FS_COLOR_MAIN},
     {"Frag_VXColor_LT_SPOT", VX_FS_COLOR_LIT("spot")},
     {"Frag_VXColor_LT_LINEAR", VX_FS_COLOR_LIT("linearFactor")},
     {"Frag_VXColor_SHADOW", VX_FS_HEAD VX_FS_SHADOW VX_FS_MAIN("    gl_FragColor = uShadowColor;\n")},
-    {"Frag_VXTexAdd", VX_FS_TEXTURED VX_FS_MAIN("    gl_FragColor = addComposition(plainLookup()) * vAACoord;\n")},
+    {"Frag_VXTexAdd", VX_FS_TEXTURED VX_FS_TEX_ADD_MAIN},
     {"Frag_VXTexAdd_LT_SPOT", VX_FS_TEX_ADD_LIT("reversedSpot")},
     {"Frag_VXTexAdd_LT_LINEAR", VX_FS_TEX_ADD_LIT("linearFactor")},
     {"Frag_VXTexAdd_SHADOW", VX_FS_ADD_SHADOW("plainLookup")},
-    {"Frag_VXTexMlt",
-     VX_FS_TEXTURED VX_FS_MAIN("    gl_FragColor = multiplyComposition(plainLookup()) * vAACoord;\n")},
+    {"Frag_VXTexMlt", VX_FS_TEXTURED VX_FS_TEX_MLT_MAIN},
     {"Frag_VXTexMlt_LT_SPOT", VX_FS_TEX_MLT_LIT("spot")},
     {"Frag_VXTexMlt_LT_LINEAR", VX_FS_TEX_MLT_LIT("linearFactor")},
     {"Frag_VXTexMlt_SHADOW",
@@ -469,6 +520,30 @@ const char* const kVertexSources[VX_VERTEX_SHADER_COUNT] = {
     kVertexTextureNormal, kVertexTexture, kVertexColor, kVertexTextureShadow, kVertexColorShadow, kVertex3DShadow,
 };
 
+// The light and fit parts of the single draw's sources are left out: a batch
+// holds no lit or fitted slide.
+struct BatchSource {
+    const char* name;
+    const char* vertex;
+    const char* fragment;
+};
+
+const BatchSource kBatchSources[VX_BATCH_KIND_COUNT] = {
+    {"Batch_VXColor", VX_VS_BATCH_TRANSFORM VX_VS_COVERAGE VX_VS_COLOR_MAIN("    vColor = aColor;\n"),
+     VX_FS_HEAD VX_FS_COVERAGE VX_FS_BATCH_COLOR VX_FS_COLOR_MAIN},
+    {"Batch_VXTexMlt",
+     VX_VS_BATCH_TRANSFORM VX_VS_BATCH_TEXTURE VX_VS_SLIDE_TEXCOORD_OF_SIZE VX_VS_COVERAGE
+     VX_VS_TEXTURE_MAIN("    vColor = aColor;\n    vTexInfo = aTexInfo;\n"),
+     // The add composition beside the multiply one reads an opacity this kind never sets.
+     VX_FS_HEAD VX_FS_COVERAGE VX_FS_BATCH_COLOR "uniform float uOpacity;\n" VX_FS_BATCH_TEXTURE VX_FS_COMPOSE
+     VX_FS_TEX_MLT_MAIN},
+    {"Batch_VXTexAdd",
+     VX_VS_BATCH_TRANSFORM VX_VS_BATCH_TEXTURE VX_VS_BATCH_OPACITY VX_VS_SLIDE_TEXCOORD_OF_SIZE VX_VS_COVERAGE
+     VX_VS_TEXTURE_MAIN("    vColor = aColor;\n    vTexInfo = aTexInfo;\n    vOpacity = aOpacity;\n"),
+     VX_FS_HEAD VX_FS_COVERAGE VX_FS_BATCH_COLOR VX_FS_BATCH_OPACITY VX_FS_BATCH_TEXTURE VX_FS_COMPOSE
+     VX_FS_TEX_ADD_MAIN},
+};
+
 }  // namespace
 
 const char* VXShaderSources::getVertexSource(VXVertexShaderType type) {
@@ -484,6 +559,21 @@ const char* VXShaderSources::getFragmentSource(VXProgramType type) {
 const char* VXShaderSources::getFragmentName(VXProgramType type) {
     const int index = static_cast<int>(type);
     return index >= 0 && index < VX_PROGRAM_COUNT ? kPrograms[index].name : "";
+}
+
+const char* VXShaderSources::getBatchVertexSource(VXBatchKind kind) {
+    const int index = static_cast<int>(kind);
+    return index >= 0 && index < VX_BATCH_KIND_COUNT ? kBatchSources[index].vertex : nullptr;
+}
+
+const char* VXShaderSources::getBatchFragmentSource(VXBatchKind kind) {
+    const int index = static_cast<int>(kind);
+    return index >= 0 && index < VX_BATCH_KIND_COUNT ? kBatchSources[index].fragment : nullptr;
+}
+
+const char* VXShaderSources::getBatchName(VXBatchKind kind) {
+    const int index = static_cast<int>(kind);
+    return index >= 0 && index < VX_BATCH_KIND_COUNT ? kBatchSources[index].name : "";
 }
 
 }  // namespace VorlexaAnimation
