@@ -6,6 +6,7 @@
 
 #include "BaseType/VXLog.h"
 #include "Particle/VXParticle.h"
+#include "Render/VXRenderBatch.h"
 
 namespace VorlexaAnimation {
 
@@ -119,15 +120,8 @@ uint32_t VXParticleEffectCache::build(uint32_t first) {
         texcoords[1] = VXVector2(1, 0);
         texcoords[2] = VXVector2(1, 1);
         texcoords[3] = VXVector2(0, 1);
-        const uint16_t base = static_cast<uint16_t>(4 * k);
-        uint16_t* indices = mIndices + 6 * k;
-        indices[0] = base;
-        indices[1] = static_cast<uint16_t>(base + 1);
-        indices[2] = static_cast<uint16_t>(base + 2);
-        indices[3] = base;
-        indices[4] = static_cast<uint16_t>(base + 2);
-        indices[5] = static_cast<uint16_t>(base + 3);
     }
+    VXRenderBatch::writeQuadIndices(mIndices, 0, count);
     return count;
 }
 

@@ -19,6 +19,7 @@
 #include "Render/VXProgramParams.h"
 #include "Render/VXQuadPoly.h"
 #include "Render/VXQuadPolyExt.h"
+#include "Render/VXRenderBatch.h"
 #include "Render/VXRoundPoly.h"
 #include "Render/VXRoundPolyExt.h"
 #include "Render/VXTexture.h"
@@ -39,23 +40,6 @@ GLenum primitiveMode(unsigned int primitive) {
 }
 
 bool isFlat(unsigned int geometryType) { return geometryType == VX_PATCH_QUAD || geometryType == VX_PATCH_ROUND; }
-
-void applyBlend(VXPatchBlend blend) {
-    VXGLState* gl = VXGLState::getInstance();
-    switch (blend) {
-        case VX_PATCH_BLEND_OFF:
-            gl->disable(GL_BLEND);
-            break;
-        case VX_PATCH_BLEND_PREMULTIPLIED:
-            gl->enable(GL_BLEND);
-            gl->blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case VX_PATCH_BLEND_STRAIGHT:
-            gl->enable(GL_BLEND);
-            gl->blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-    }
-}
 
 // Flat meshes draw without depth test and culling.
 void disableDepthAndCulling() {
@@ -429,6 +413,84 @@ VXShadowUniforms VXRenderPatch::shadowUniforms(const VXSlideOutfit& outfit, cons
     u.radius = VXVector2(k + 1.0f, k + 1.0f);
     u.offset = VXVector2(outfit.mShadowOffset.x + dx, outfit.mShadowOffset.y + dy);
     return u;
+}
+
+void VXRenderPatch::applyBlend(VXPatchBlend blend) {
+    VXGLState* gl = VXGLState::getInstance();
+    switch (blend) {
+        case VX_PATCH_BLEND_OFF:
+            gl->disable(GL_BLEND);
+            break;
+        case VX_PATCH_BLEND_PREMULTIPLIED:
+            gl->enable(GL_BLEND);
+            gl->blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case VX_PATCH_BLEND_STRAIGHT:
+            gl->enable(GL_BLEND);
+            gl->blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
+}
+
+bool VXRenderPatch::batchQuad(VXBatchQuad& quad) {
+    if (mOwner == nullptr || mPoly == nullptr || mOutfit == nullptr || !mPoly->isValid()) return false;
+    const VXPoly& poly = *mPoly;
+    // The plain quad only: no feather, border, lit or deformed mesh, no shadow.
+    if (mGeometryType != VX_PATCH_QUAD || poly.getGeometryType() != VX_PATCH_QUAD || poly.getIsAntiAliasing() ||
+        poly.hasBorder() || poly.hasNormals() || poly.hasTexcoords() || poly.hasIndices() || poly.hasBackFace() ||
+        poly.hasAdditionalUpdate() || poly.getVerticeCount() != 4 || mOutfit->hasShadow()) {
+        return false;
+    }
+    VXPatchFeatures f = features();
+    if (!f.textured) f.usingColor = true;
+    // A texture without a GL name draws nothing; a capture draws through its effect.
+    if (f.renderTarget || (f.hasContainer && f.textureIdZero)) return false;
+    VXProgramParams params;
+    collectElements(f, params);
+    switch (params.getProgram()) {
+        case VX_PROGRAM_COLOR:
+            quad.kind = VX_BATCH_COLOR;
+            break;
+        case VX_PROGRAM_TEX_MLT:
+            quad.kind = VX_BATCH_TEX_MLT;
+            break;
+        case VX_PROGRAM_TEX_ADD:
+            quad.kind = VX_BATCH_TEX_ADD;
+            break;
+        default:
+            return false;
+    }
+    // The program a single draw would use must be there: without it the slide draws nothing.
+    if (VXProgramManager::getInstance()->getProgram(params) == nullptr) return false;
+    VXMatrix view = poly.getTransform();
+    view.m[14] -= 1.0f;
+    VXMatrix projection = VXViewport::getProjection();
+    quad.orthogonal = poly.isOrthogonal();
+    if (quad.orthogonal) projection.m[11] = 0.0f;
+    // A batch carries the colour and texture region as varyings, which match
+    // the single draw's uniforms bit for bit only where clip w is one value over
+    // the slide: a slide tilted out of the screen plane draws on its own.
+    const float* p = projection.m;
+    const float* v = view.m;
+    if (p[3] != 0.0f || p[7] != 0.0f || v[3] != 0.0f || v[7] != 0.0f ||
+        (p[11] != 0.0f && (v[2] != 0.0f || v[6] != 0.0f))) {
+        return false;
+    }
+    if (!f.textured) mType = 0;
+    quad.view = view;
+    quad.vertices = poly.getVertices();
+    quad.blend = chooseBlend(f);
+    quad.color = drawColor(f, poly.getColor(), poly.getOpacity());
+    quad.texture = 0;
+    if (quad.kind != VX_BATCH_COLOR) {
+        quad.texture = mTextureContainer->getTextureID();
+        const VXVector2& offset = poly.getTextureRegionOffset();
+        const VXVector2& size = poly.getTextureRegionSize();
+        quad.texInfo = VXVector4(offset.x, offset.y, size.x, size.y);
+        quad.sizeOffset = VXVector4(mOutfit->mSize.x, mOutfit->mSize.y, mOutfit->mPivot.x, mOutfit->mPivot.y);
+        quad.opacity = mOutfit->mAbsoluteOpacity;
+    }
+    return true;
 }
 
 void VXRenderPatch::render() {

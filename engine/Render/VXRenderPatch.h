@@ -14,6 +14,7 @@ class VXProgramHandler;
 class VXProgramParams;
 class VXProjectionSlide;
 class VXSlideTextureContainer;
+struct VXBatchQuad;
 struct VXRect;
 struct VXSlideOutfit;
 
@@ -94,6 +95,11 @@ public:
     // Deletes the mesh; always true.
     virtual bool finalize();
     virtual bool buildPolyObject(VXSlideOutfit* outfit);
+    // A plain quad slide (no border, feather, shadow, light, deformation or
+    // capture, on a screen-parallel plane, drawn by the colour or plain texture
+    // programs) fills the quad with what its render() would set and is true;
+    // anything else is false and draws through render().
+    bool batchQuad(VXBatchQuad& quad);
     // The slide's outline (the mesh and its border) in the current colour and
     // stencil state: the stencil pass of a clipping node. No mesh update, no shadow.
     void renderStencil();
@@ -130,6 +136,7 @@ public:
     static void collectElements(const VXPatchFeatures& features, VXProgramParams& params);
     static void collectShadowElements(const VXPatchFeatures& features, VXProgramParams& params);
     static VXPatchBlend chooseBlend(const VXPatchFeatures& features);
+    static void applyBlend(VXPatchBlend blend);
     // uColor of the front face, from the mesh colour (and opacity, for an untextured add blend).
     static VXVector4 drawColor(const VXPatchFeatures& features, const VXVector4& meshColor, float meshOpacity);
     // p: the render state's effect ratios; t: the shader clock; touch: the normalised touch position.

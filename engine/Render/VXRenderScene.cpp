@@ -6,6 +6,7 @@
 
 #include "Particle/VXParticleRenderer.h"
 #include "Render/VXGLState.h"
+#include "Render/VXRenderBatch.h"
 #include "Render/VXRenderPatch.h"
 #include "Render/VXSlideCapture.h"
 #include "Render/VXTexture.h"
@@ -63,6 +64,7 @@ void VXRenderScene::renderFrame() {
     for (size_t i = 0; i < mBottomList.size(); ++i) traverse(mBottomList[i], true);
     traverse(mRoot, false);
     for (size_t i = 0; i < mTopMostList.size(); ++i) traverse(mTopMostList[i], true);
+    VXRenderBatch::getInstance()->flush();
     mBuildRequested = false;
 }
 
@@ -88,7 +90,11 @@ void VXRenderScene::listLayers(VXProjectionSlide* node) {
     for (unsigned int i = 0; i < count; ++i) preTraversal(node->getSub(i));
 }
 
-bool VXRenderScene::renderTraversal(VXProjectionSlide* node) { return traverse(node, false); }
+bool VXRenderScene::renderTraversal(VXProjectionSlide* node) {
+    const bool drawn = traverse(node, false);
+    VXRenderBatch::getInstance()->flush();
+    return drawn;
+}
 
 bool VXRenderScene::renderSpecifyTraversal(VXProjectionSlide* node) {
     requestBuild();
@@ -103,23 +109,13 @@ bool VXRenderScene::traverse(VXProjectionSlide* node, bool insideLayer) {
     if (node->isHidden()) return true;
     node->updateParticleEffect();
     bool renderTarget = node->isRenderTarget();
-    if (!node->isAbsoluteRoot() && !node->wasTransparentWhenResolved()) {
-        VXGLState* gl = VXGLState::getInstance();
-        gl->colorMask(true, true, true, true);
-        if (mStencilLevel > 0 && !renderTarget) {
-            gl->enable(GL_STENCIL_TEST);
-            gl->stencilFunc(GL_LEQUAL, mStencilLevel, kAllStencilBits);
-            gl->stencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        } else if (renderTarget) {
-            // A render target is never clipped by its ancestors.
-            gl->disable(GL_STENCIL_TEST);
-        }
-        buildRenderPatch(node);
-    }
+    if (!node->isAbsoluteRoot() && !node->wasTransparentWhenResolved()) drawNode(node, renderTarget);
     // A 3D scene is drawn only through its capture, every frame while the flag
     // is on. Stopping it takes the capture away at once, and the children are
     // then drawn in this frame.
     if (node->has3DScene() && node->getLink() != nullptr) {
+        // A capture draws into its own target.
+        VXRenderBatch::getInstance()->flush();
         if (node->getLink()->getCapture()) {
             VXSlideCapture::getInstance()->start(node);
         } else if (renderTarget) {
@@ -144,6 +140,35 @@ bool VXRenderScene::traverse(VXProjectionSlide* node, bool insideLayer) {
     }
     endStencilTest(node);
     return true;
+}
+
+// A plain quad slide joins the pending batch when it matches it in program,
+// texture, blend, projection and clip depth: its state is then what GL
+// already holds. Anything else draws the pending batch first.
+void VXRenderScene::drawNode(VXProjectionSlide* node, bool renderTarget) {
+    VXRenderPatch* patch = preparePatch(node);
+    VXRenderBatch* batch = VXRenderBatch::getInstance();
+    VXBatchQuad quad;
+    const bool batchable = batch->isEnabled() && !renderTarget && !node->has3DScene() &&
+                           node->particleEffects().empty() && patch->batchQuad(quad) && batch->accepts(quad.kind);
+    quad.stencilLevel = mStencilLevel;
+    if (batchable && batch->append(quad)) return;
+    batch->flush();
+    {
+        VXGLState* gl = VXGLState::getInstance();
+        gl->colorMask(true, true, true, true);
+        if (mStencilLevel > 0 && !renderTarget) {
+            gl->enable(GL_STENCIL_TEST);
+            gl->stencilFunc(GL_LEQUAL, mStencilLevel, kAllStencilBits);
+            gl->stencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        } else if (renderTarget) {
+            // A render target is never clipped by its ancestors.
+            gl->disable(GL_STENCIL_TEST);
+        }
+    }
+    if (batchable && batch->begin(quad)) return;
+    patch->render();
+    drawParticles(node);
 }
 
 void VXRenderScene::sortChildren(VXProjectionSlide* node) {
@@ -185,8 +210,13 @@ VXRenderPatch* VXRenderScene::preparePatch(VXProjectionSlide* node) {
 
 void VXRenderScene::buildRenderPatch(VXProjectionSlide* node) {
     if (node == nullptr) return;
+    VXRenderBatch::getInstance()->flush();
     preparePatch(node)->render();
-    // Over the node's own patch and under its children.
+    drawParticles(node);
+}
+
+// Over the node's own patch and under its children.
+void VXRenderScene::drawParticles(VXProjectionSlide* node) {
     VXParticleRenderer* particles = VXParticleRenderer::getInstance();
     for (VXParticleEffect* effect : node->particleEffects()) particles->immediateRender(effect);
 }
@@ -202,6 +232,8 @@ void VXRenderScene::drawStencilShape(VXProjectionSlide* node) { preparePatch(nod
 
 bool VXRenderScene::beginStencilTest(VXProjectionSlide* node) {
     if (node == nullptr || !node->isClip()) return false;
+    // What the walk batched so far is drawn under the clip it was met in.
+    VXRenderBatch::getInstance()->flush();
     VXGLState* gl = VXGLState::getInstance();
     gl->colorMask(false, false, false, false);
     gl->enable(GL_STENCIL_TEST);
@@ -214,6 +246,7 @@ bool VXRenderScene::beginStencilTest(VXProjectionSlide* node) {
 
 bool VXRenderScene::endStencilTest(VXProjectionSlide* node) {
     if (node == nullptr || !node->isClip()) return false;
+    VXRenderBatch::getInstance()->flush();
     VXGLState* gl = VXGLState::getInstance();
     gl->colorMask(false, false, false, false);
     gl->stencilFunc(GL_LEQUAL, mStencilLevel, kAllStencilBits);

@@ -67,6 +67,9 @@ private:
     // it are drawn in place instead of being left to the lists.
     bool traverse(VXProjectionSlide* node, bool insideLayer);
     void listLayers(VXProjectionSlide* node);
+    // The node's own drawing: its patch, alone or in a batch, and its particle effects.
+    void drawNode(VXProjectionSlide* node, bool renderTarget);
+    void drawParticles(VXProjectionSlide* node);
     // Sorts the node's children far to near into its drawing order.
     void sortChildren(VXProjectionSlide* node);
     // The node's patch, made and initialised for the current build when needed.

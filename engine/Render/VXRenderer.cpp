@@ -12,6 +12,7 @@
 #include "Render/VXDebugRenderer.h"
 #include "Render/VXGLState.h"
 #include "Render/VXProgramManager.h"
+#include "Render/VXRenderBatch.h"
 #include "Render/VXRenderScene.h"
 #include "Render/VXSlideCapture.h"
 #include "Render/VXTextureManager.h"
@@ -106,6 +107,7 @@ void VXRenderer::initialize() {
     if (mInitialized) {
         // A new context: the names of the old one would hit new objects if deleted.
         VXProgramManager::getInstance()->restore();
+        VXRenderBatch::getInstance()->dropGLObjects();
         mProgramsRebuilt = true;
         mRequestedRestore = true;
     } else {
@@ -161,7 +163,10 @@ void VXRenderer::updateScene(float frameTime) {
         VXParticleRenderer::getInstance()->finalize();
         VXParticleRenderer::getInstance()->initialize();
         VXSlideCapture::getInstance()->finalize();
-        if (!mProgramsRebuilt) VXProgramManager::getInstance()->restore();
+        if (!mProgramsRebuilt) {
+            VXProgramManager::getInstance()->restore();
+            VXRenderBatch::getInstance()->dropGLObjects();
+        }
         VXModelManager::getInstance()->restore();
         VXTextureManager::restore();
         if (mBackScene != nullptr) mBackScene->requestBuild();

@@ -6,7 +6,9 @@
 #define VORLEXA_TESTS_RENDER_DRAWTESTSUPPORT_H
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BaseType/VXColor.h"
@@ -61,6 +63,70 @@ private:
     VorlexaAnimation::VXImage mImage;
 };
 
+// Whether two frames are equal byte for byte; on failure, how many pixels
+// differ and the first of them.
+inline ::testing::AssertionResult sameFrame(const VorlexaTest::RgbaImage& expected,
+                                            const VorlexaTest::RgbaImage& actual) {
+    if (expected.width() != actual.width() || expected.height() != actual.height() ||
+        expected.byteSize() != actual.byteSize()) {
+        return ::testing::AssertionFailure() << "the frames differ in size";
+    }
+    if (std::memcmp(expected.data(), actual.data(), expected.byteSize()) == 0) return ::testing::AssertionSuccess();
+    int differing = 0;
+    std::string first;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const VorlexaTest::Rgba p = expected.at(x, y);
+            const VorlexaTest::Rgba q = actual.at(x, y);
+            if (p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a) continue;
+            if (differing++ == 0) {
+                first = "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is (" + std::to_string(q.r) +
+                        ", " + std::to_string(q.g) + ", " + std::to_string(q.b) + ", " + std::to_string(q.a) +
+                        "), expected (" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " +
+                        std::to_string(p.b) + ", " + std::to_string(p.a) + ")";
+            }
+        }
+    }
+    return ::testing::AssertionFailure() << differing << " pixels differ; the first: " << first;
+}
+
+// Small images of the mixed trees: four opaque quadrants (red, green / blue,
+// white), opaque green beside half-transparent blue, and plain yellow.
+struct SampleImages {
+    SampleImages() : quadrants(2, 2), translucent(4, 4), other(2, 2) {
+        quadrants.set(0, 0, 255, 0, 0, 255);
+        quadrants.set(1, 0, 0, 255, 0, 255);
+        quadrants.set(0, 1, 0, 0, 255, 255);
+        quadrants.set(1, 1, 255, 255, 255, 255);
+        // Premultiplied.
+        translucent.fill(0, 0, 2, 4, 0, 255, 0, 255);
+        translucent.fill(2, 0, 4, 4, 0, 0, 128, 128);
+        other.fill(0, 0, 2, 2, 255, 255, 0, 255);
+    }
+    PixelImage quadrants;
+    PixelImage translucent;
+    PixelImage other;
+};
+
+// A drop shadow of that radius, offset and colour, fully shown.
+inline void giveShadow(VorlexaAnimation::VXBeamedSlide* s, float radius, const VorlexaAnimation::VXPoint& offset,
+                       const VorlexaAnimation::VXColor& color) {
+    s->setShadowRadius(radius);
+    s->setShadowOffset(offset);
+    s->setShadowOpacity(1);
+    s->setShadowColor(color);
+}
+
+// A white spot light at the slide's centre.
+inline void giveSpotLight(VorlexaAnimation::VXBeamedSlide* s) {
+    s->setLightColor(kWhite);
+    s->setLightPower(1);
+    s->setLightOpacity(1);
+    s->setLightType(1);
+    s->setLightOffset(VorlexaAnimation::VXPoint(0.5f, 0.5f));
+    s->setLightRadius(0.4f);
+}
+
 class DrawFixture : public VorlexaTest::GLTest {
 protected:
     explicit DrawFixture(int width = 320, int height = 240) : GLTest(width, height) {}
@@ -85,6 +151,17 @@ protected:
     }
 
     VorlexaAnimation::VXBeamedSlide* root() const { return mRoot; }
+
+    // Pause, resume, and the host's new surface in a new context, whose names
+    // start again, as the surface callbacks drive the renderer.
+    void startInANewContext() {
+        VorlexaAnimation::VXRenderer::finalize();
+        VorlexaAnimation::VXRenderer::restore();
+        ASSERT_TRUE(context().recreate()) << context().lastError();
+        VorlexaAnimation::VXRenderer::initialize();
+        VorlexaAnimation::VXRenderer::resize(width(), height());
+        VorlexaAnimation::VXRenderer::setRootSlide(mRoot->getProjectionSlide());
+    }
 
     // An image that lives until the tree is gone (slides read their image's size while they are resolved).
     PixelImage& makeImage(int width, int height) {

@@ -21,6 +21,7 @@
 #include "Render/VXProgramHandler.h"
 #include "Render/VXProgramManager.h"
 #include "Render/VXProgramParams.h"
+#include "Render/VXRenderBatch.h"
 #include "Render/VXSlideCapture.h"
 
 using namespace VorlexaAnimation;
@@ -32,44 +33,11 @@ VXGLState* glState() { return VXGLState::getInstance(); }
 
 uint64_t callsSoFar() { return VorlexaBench::glCallCount().calls; }
 
-bool samePixels(const VorlexaTest::RgbaImage& a, const VorlexaTest::RgbaImage& b) {
-    return a.width() == b.width() && a.height() == b.height() && a.byteSize() == b.byteSize() &&
-           std::memcmp(a.data(), b.data(), a.byteSize()) == 0;
-}
-
-// The first pixel that differs, for the failure message.
-::testing::AssertionResult sameFrame(const VorlexaTest::RgbaImage& expected, const VorlexaTest::RgbaImage& actual) {
-    if (samePixels(expected, actual)) return ::testing::AssertionSuccess();
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            const VorlexaTest::Rgba p = expected.at(x, y);
-            const VorlexaTest::Rgba q = actual.at(x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) {
-                return ::testing::AssertionFailure()
-                       << "pixel (" << x << ", " << y << ") is (" << int(q.r) << ", " << int(q.g) << ", " << int(q.b)
-                       << ", " << int(q.a) << "), expected (" << int(p.r) << ", " << int(p.g) << ", " << int(p.b)
-                       << ", " << int(p.a) << ")";
-            }
-        }
-    }
-    return ::testing::AssertionFailure() << "the frames differ in size";
-}
-
 class GLStateDrawTest : public DrawFixture {
 protected:
-    GLStateDrawTest() : mQuadrants(2, 2), mTranslucent(4, 4), mOther(2, 2) {
-        mQuadrants.set(0, 0, 255, 0, 0, 255);
-        mQuadrants.set(1, 0, 0, 255, 0, 255);
-        mQuadrants.set(0, 1, 0, 0, 255, 255);
-        mQuadrants.set(1, 1, 255, 255, 255, 255);
-        // Premultiplied: opaque green on the left, half-transparent blue on the right.
-        mTranslucent.fill(0, 0, 2, 4, 0, 255, 0, 255);
-        mTranslucent.fill(2, 0, 4, 4, 0, 0, 128, 128);
-        mOther.fill(0, 0, 2, 2, 255, 255, 0, 255);
-    }
-
     void TearDown() override {
         glState()->setCacheEnabled(true);
+        VXRenderBatch::getInstance()->setEnabled(true);
         keepFrameOnFailure();
         DrawFixture::TearDown();
     }
@@ -104,18 +72,8 @@ protected:
         VXBeamedSlide* smoothQuad = slide(nullptr, VXRect(70, 55, 40, 40), kBlue);
         smoothQuad->setAntiAliasing(true);
         smoothQuad->setRotation(VXVector3(0, 0, 20));
-        VXBeamedSlide* shadowed = slide(nullptr, VXRect(125, 55, 50, 35), kWhite);
-        shadowed->setShadowRadius(12);
-        shadowed->setShadowOffset(VXPoint(6, 6));
-        shadowed->setShadowOpacity(1);
-        shadowed->setShadowColor(VXColor(0, 0, 0, 0.6f));
-        VXBeamedSlide* lit = slide(nullptr, VXRect(190, 55, 50, 40), VXColor(0.3f, 0.3f, 0.3f, 1));
-        lit->setLightColor(kWhite);
-        lit->setLightPower(1);
-        lit->setLightOpacity(1);
-        lit->setLightType(1);
-        lit->setLightOffset(VXPoint(0.5f, 0.5f));
-        lit->setLightRadius(0.4f);
+        giveShadow(slide(nullptr, VXRect(125, 55, 50, 35), kWhite), 12, VXPoint(6, 6), VXColor(0, 0, 0, 0.6f));
+        giveSpotLight(slide(nullptr, VXRect(190, 55, 50, 40), VXColor(0.3f, 0.3f, 0.3f, 1)));
         VXBeamedSlide* clip = slide(nullptr, VXRect(5, 105, 90, 60), VXColor(0, 0, 0, 0.5f));
         clip->setClipSubSlide(true);
         VXBeamedSlide* inner = slide(clip, VXRect(-20, 20, 80, 80), VXColor(1, 1, 0, 1));
@@ -145,9 +103,10 @@ protected:
         return context().readPixels();
     }
 
-    PixelImage mQuadrants;
-    PixelImage mTranslucent;
-    PixelImage mOther;
+    SampleImages mImages;
+    PixelImage& mQuadrants = mImages.quadrants;
+    PixelImage& mTranslucent = mImages.translucent;
+    PixelImage& mOther = mImages.other;
     VXBeamedSlide* mTextured = nullptr;
     VXBeamedSlide* mCaptured = nullptr;
     VXBeamedSlide* mLast = nullptr;
@@ -202,14 +161,7 @@ TEST_F(GLStateDrawTest, StateChangedBetweenFramesIsSetAgain) {
         bool retake;
     } rows[] = {
         {"a new context, with the old names meaning nothing in it",
-         [this] {
-             VXRenderer::finalize();
-             VXRenderer::restore();
-             ASSERT_TRUE(context().recreate()) << context().lastError();
-             VXRenderer::initialize();
-             VXRenderer::resize(width(), height());
-             VXRenderer::setRootSlide(root()->getProjectionSlide());
-         },
+         [this] { startInANewContext(); },
          true},
         {"the host drawing on its own between frames",
          [] {
@@ -259,6 +211,8 @@ TEST_F(GLStateDrawTest, StateChangedBetweenFramesIsSetAgain) {
 }
 
 TEST_F(GLStateDrawTest, SteadyFrameMakesFewerCallsWithTheCache) {
+    // The calls of slides drawn one by one: batched, these would be one draw.
+    VXRenderBatch::getInstance()->setEnabled(false);
     // Translucent quads of one program, each its own colour and place.
     const int kSlides = 60;
     auto addSlides = [this](int first, int count) {
