@@ -213,6 +213,8 @@ bool VXRenderBatch::reserve(int quads) {
 }
 
 void VXRenderBatch::writeQuad(const VXBatchQuad& quad) {
+    // The first slide of a batch, also after a full batch was drawn.
+    if (mCount == 0) mKey.patch = quad.patch;
     const size_t floatsPerQuad = static_cast<size_t>(mFloatsPerVertex) * 4;
     float* out = mVertices.data() + static_cast<size_t>(mCount) * floatsPerQuad;
     for (int corner = 0; corner < 4; ++corner, out += mFloatsPerVertex) {
@@ -243,6 +245,11 @@ void VXRenderBatch::writeQuad(const VXBatchQuad& quad) {
 void VXRenderBatch::draw() {
     const int count = mCount;
     mCount = 0;
+    // Nothing has drawn since the slide was met: its state is still set.
+    if (count == 1 && mKey.patch != nullptr) {
+        mKey.patch->render();
+        return;
+    }
     const VXBatchKind kind = mKey.kind;
     const Program& program = mPrograms[kind];
     if (program.id == 0 || mVertexBuffer == 0) return;

@@ -13,10 +13,13 @@
 namespace VorlexaAnimation {
 
 class VXProgramHandler;
+class VXRenderPatch;
 
 // One plain quad slide as a batch takes it: what its single draw would set as
 // uniforms, and the state its draw needs. Filled by VXRenderPatch::batchQuad.
 struct VXBatchQuad {
+    // Draws the slide when it stays alone in its batch.
+    VXRenderPatch* patch = nullptr;
     VXBatchKind kind = VX_BATCH_COLOR;
     unsigned int texture = 0;
     VXPatchBlend blend = VX_PATCH_BLEND_OFF;
@@ -41,7 +44,8 @@ struct VXBatchQuad {
 // no instancing, so every vertex carries what the single draw sets as uniforms;
 // the batch programs (VXShaderSources) do the single draw's arithmetic on it,
 // so a batch draws the very pixels its slides draw one by one. The render scene
-// appends the slides of its walk and flushes before anything else draws.
+// appends the slides of its walk and flushes before anything else draws. A
+// slide left alone in its batch draws as any other slide, through its patch.
 //
 // Programs and buffers are made on the first batch in a context; a context
 // whose driver cannot build them (or has too few vertex attributes for a kind)
@@ -77,7 +81,8 @@ public:
     // them, unflushed slides too; the next batch builds afresh.
     void dropGLObjects();
 
-    // For tests: draws made and slides drawn in them since the process began.
+    // For tests: batched draws made (of two slides or more) and slides drawn in
+    // them since the process began.
     uint64_t getDrawCount() const { return mDrawCount; }
     uint64_t getQuadCount() const { return mQuadCount; }
 

@@ -477,6 +477,7 @@ bool VXRenderPatch::batchQuad(VXBatchQuad& quad) {
         return false;
     }
     if (!f.textured) mType = 0;
+    quad.patch = this;
     quad.view = view;
     quad.vertices = poly.getVertices();
     quad.blend = chooseBlend(f);

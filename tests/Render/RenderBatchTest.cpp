@@ -232,7 +232,7 @@ TEST_F(RenderBatchTest, MixedTreeDrawsTheSameFramesBatchedAndUnbatched) {
         const VorlexaTest::RgbaImage batched = frame(true, &counts);
         EXPECT_TRUE(sameFrame(single, batched));
         EXPECT_TRUE(sameFrame(batched, frame(false)));
-        EXPECT_GT(counts.batchedSlides, 250u) << "most slides are batched";
+        EXPECT_GT(counts.batchedSlides, 180u) << "most slides are batched";
         EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
         for (size_t i = 0; i < mMoving.size(); ++i) {
             VXBeamedSlide* s = mMoving[i];
@@ -263,67 +263,73 @@ TEST_F(RenderBatchTest, ARunOfCompatibleSlidesIsOneDraw) {
     EXPECT_EQ(0u, single.batches);
 }
 
+// Six slides in a row, the third and fourth made as the case says: two
+// slides that batch with each other but not with their neighbours make three
+// batches, two that do not batch at all make two, and a slide alone in its
+// batch draws as any other, so it counts in none.
 TEST_F(RenderBatchTest, EachThingABatchCannotHoldEndsIt) {
-    // Four translucent colour slides.
+    // Translucent colour slides.
     const BatchCase cases[] = {
-        {"like its neighbours", [](VXBeamedSlide*) {}, 1, 4},
-        {"opaque: another blend", [](VXBeamedSlide* s) { s->setBgColor(kRed); }, 3, 4},
+        {"like their neighbours", [](VXBeamedSlide*) {}, 1, 6},
+        {"opaque: another blend", [](VXBeamedSlide* s) { s->setBgColor(kRed); }, 3, 6},
+        {"in perspective: another projection", [](VXBeamedSlide* s) { s->setOrthogonal(false); }, 3, 6},
+        // Lifted, they are drawn first.
         {"turned in the screen plane and lifted in z",
          [](VXBeamedSlide* s) {
              s->setRotation(turn(2, 30));
              s->setZPosition(40);
          },
-         1, 4},
-        {"tilted about x, orthogonal", [](VXBeamedSlide* s) { s->setRotation(turn(0, 30)); }, 1, 4},
-        {"in perspective: another projection", [](VXBeamedSlide* s) { s->setOrthogonal(false); }, 3, 4},
-        // Lifted, it is drawn first, before the three others.
+         1, 6},
+        {"tilted about x, orthogonal", [](VXBeamedSlide* s) { s->setRotation(turn(0, 30)); }, 1, 6},
         {"in perspective, turned in the screen plane and lifted in z",
          [](VXBeamedSlide* s) {
              s->setOrthogonal(false);
              s->setRotation(turn(2, 30));
              s->setZPosition(40);
          },
-         2, 4},
+         2, 6},
         {"in perspective, tilted about x",
          [](VXBeamedSlide* s) {
              s->setOrthogonal(false);
              s->setRotation(turn(0, 30));
          },
-         2, 3},
+         2, 4},
         {"in perspective, turned about y",
          [](VXBeamedSlide* s) {
              s->setOrthogonal(false);
              s->setRotation(turn(1, 30));
          },
-         2, 3},
-        {"a border", [](VXBeamedSlide* s) { s->setBorderWidth(2); }, 2, 3},
-        {"round corners", [](VXBeamedSlide* s) { s->setCornerRadius(4); }, 2, 3},
-        {"anti-aliasing", [](VXBeamedSlide* s) { s->setAntiAliasing(true); }, 2, 3},
-        {"a shadow", [](VXBeamedSlide* s) { giveShadow(s, 4, VXPoint(0, 0), VXColor(0, 0, 0, 0.5f)); }, 2, 3},
-        {"a light", [](VXBeamedSlide* s) { giveSpotLight(s); }, 2, 3},
+         2, 4},
+        {"a border", [](VXBeamedSlide* s) { s->setBorderWidth(2); }, 2, 4},
+        {"round corners", [](VXBeamedSlide* s) { s->setCornerRadius(4); }, 2, 4},
+        {"anti-aliasing", [](VXBeamedSlide* s) { s->setAntiAliasing(true); }, 2, 4},
+        {"a shadow", [](VXBeamedSlide* s) { giveShadow(s, 4, VXPoint(0, 0), VXColor(0, 0, 0, 0.5f)); }, 2, 4},
+        {"a light", [](VXBeamedSlide* s) { giveSpotLight(s); }, 2, 4},
         {"a page curl",
          [](VXBeamedSlide* s) {
              s->setDeformType(VX_DEFORM_PAGE);
              s->setDeformRatio(VXVector3(0.5f, 0.5f, 0));
          },
-         2, 3},
-        // The child is drawn inside the clip, a batch of its own.
-        {"a clip of its own children",
+         2, 4},
+        {"an image that never uploads", [this](VXBeamedSlide* s) { s->setImage(mNoPixels.image()); }, 2, 4},
+        // The first joins the batch before it and draws it before its clip;
+        // the second, alone, draws itself before its own.
+        {"each a clip of a child",
          [this](VXBeamedSlide* s) {
              s->setClipSubSlide(true);
              slide(s, VXRect(2, 2, 6, 6), VXColor(0, 1, 0, 0.6f));
          },
-         3, 5},
-        {"hidden", [](VXBeamedSlide* s) { s->setHidden(true); }, 1, 3},
+         2, 5},
+        {"hidden", [](VXBeamedSlide* s) { s->setHidden(true); }, 1, 4},
     };
     for (const BatchCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<VXBeamedSlide*> made;
-        made.push_back(slide(nullptr, VXRect(10, 10, 20, 20), VXColor(0, 0, 1, 0.6f)));
-        made.push_back(slide(nullptr, VXRect(40, 10, 20, 20), VXColor(1, 0, 0, 0.6f)));
-        c.make(made.back());
-        made.push_back(slide(nullptr, VXRect(70, 10, 20, 20), VXColor(0, 1, 0, 0.6f)));
-        made.push_back(slide(nullptr, VXRect(100, 10, 20, 20), VXColor(1, 1, 0, 0.6f)));
+        for (int i = 0; i < 6; ++i) {
+            made.push_back(slide(nullptr, VXRect(10.0f + static_cast<float>(i) * 25.0f, 10, 20, 20),
+                                 i % 2 == 0 ? VXColor(0, 0, 1, 0.6f) : VXColor(1, 1, 0, 0.6f)));
+            if (i == 2 || i == 3) c.make(made.back());
+        }
         expectBatches(c.batches, c.batchedSlides);
         for (VXBeamedSlide* s : made) VorlexaTest::deleteTree(s);
         drawFrame();
@@ -332,30 +338,29 @@ TEST_F(RenderBatchTest, EachThingABatchCannotHoldEndsIt) {
 
 TEST_F(RenderBatchTest, TexturedSlidesBatchWhenTheyShowOneTexture) {
     // Each slide owns the texture of its image; slides shown through one
-    // texture batch, whatever their regions, colours and turns, and another texture, another blend, adding and a
-    // texture that never uploads each end the batch.
+    // texture batch whatever their regions, colours, turns and opacities, and
+    // adding ends the batch. shared: the six show the first one's texture.
     const BatchCase cases[] = {
-        {"one texture", [](VXBeamedSlide*) {}, 1, 4, true},
+        {"one texture", [](VXBeamedSlide*) {}, 1, 6, true},
         {"one texture, another region and colour",
          [](VXBeamedSlide* s) {
              s->setTextureRegion(VXRect(0, 0, 1, 2));
              s->setBgColor(VXColor(0.5f, 1, 0.25f, 1));
          },
-         1, 4, true},
-        {"one texture, turned", [](VXBeamedSlide* s) { s->setRotation(turn(2, 30)); }, 1, 4, true},
+         1, 6, true},
+        {"one texture, turned", [](VXBeamedSlide* s) { s->setRotation(turn(2, 30)); }, 1, 6, true},
         // The image has alpha: every slide of it blends, whatever its opacity.
-        {"one texture, translucent", [](VXBeamedSlide* s) { s->setOpacity(0.5f); }, 1, 4, true},
-        {"one texture, added", [](VXBeamedSlide* s) { s->setBlendType(VX_BLEND_ADD); }, 3, 4, true},
-        {"each its own texture of one image", [](VXBeamedSlide*) {}, 4, 4, false},
-        {"an image that never uploads", [this](VXBeamedSlide* s) { s->setImage(mNoPixels.image()); }, 3, 3, false},
+        {"one texture, translucent", [](VXBeamedSlide* s) { s->setOpacity(0.5f); }, 1, 6, true},
+        {"one texture, added", [](VXBeamedSlide* s) { s->setBlendType(VX_BLEND_ADD); }, 3, 6, true},
+        {"each its own texture of one image", [](VXBeamedSlide*) {}, 0, 0, false},
     };
     for (const BatchCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<VXBeamedSlide*> made;
-        for (int i = 0; i < 4; ++i) {
-            made.push_back(slide(nullptr, VXRect(10.0f + static_cast<float>(i) * 30.0f, 10, 20, 20), kWhite,
+        for (int i = 0; i < 6; ++i) {
+            made.push_back(slide(nullptr, VXRect(10.0f + static_cast<float>(i) * 25.0f, 10, 20, 20), kWhite,
                                  mQuadrants.image()));
-            if (i == 1) c.make(made.back());
+            if (i == 2 || i == 3) c.make(made.back());
         }
         drawFrame();
         // The others show the first one's texture; their own are put back before they go.
@@ -399,7 +404,7 @@ TEST_F(RenderBatchTest, ANewContextBuildsTheBatchProgramsAgain) {
     FrameCounts counts;
     const VorlexaTest::RgbaImage batched = frame(true, &counts);
     EXPECT_TRUE(sameFrame(single, batched));
-    EXPECT_GT(counts.batchedSlides, 250u);
+    EXPECT_GT(counts.batchedSlides, 180u);
     EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
     EXPECT_TRUE(sameFrame(single, frame(false)));
 }
