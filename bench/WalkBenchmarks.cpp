@@ -58,8 +58,10 @@ void idleTreeFrames(benchmark::State& state, const VXColor& color) {
         root->addModelSlide(slide);
         slides.push_back(slide);
     }
-    // The batch is applied, the patches are made, and every list grows to its size.
-    for (int i = 0; i < 3; ++i) benchFrame(manager);
+    // The batch is applied, the patches are made, and every list grows to its
+    // size. llvmpipe compiles a further variant of a program at its fifth draw:
+    // with the slides batched, one draw a frame, that is the fifth frame.
+    for (int i = 0; i < 8; ++i) benchFrame(manager);
 
     IdleTally tally;
     const VXRenderScene* scene = VXRenderer::getScene();
