@@ -22,6 +22,7 @@
 #include "Render/VXSlideCapture.h"
 #include "Render/VXTexture.h"
 #include "Slide/VXSlideTextureContainer.h"
+#include "VXAllocationCounter.h"
 
 using namespace VorlexaAnimation;
 using namespace DrawTest;
@@ -376,6 +377,30 @@ TEST_F(RenderBatchTest, TexturedSlidesBatchWhenTheyShowOneTexture) {
         for (VXBeamedSlide* s : made) VorlexaTest::deleteTree(s);
         drawFrame();
     }
+}
+
+TEST_F(RenderBatchTest, SteadyBatchedFramesAllocateNothing) {
+    // The batch's arrays grow to the largest frame seen and are kept.
+    auto addSlides = [this](int first, int count) {
+        for (int i = first; i < first + count; ++i) {
+            slide(nullptr, VXRect(static_cast<float>(i % 30) * 10, static_cast<float>(i / 30 % 24) * 10, 9, 9),
+                  colorOf(i, 0.5f));
+        }
+    };
+    auto allocationsOfSteadyFrames = [] {
+        // llvmpipe compiles a further variant of a program at its fifth draw.
+        for (int i = 0; i < 8; ++i) drawFrame();
+        const VorlexaTest::AllocationCounter counter;
+        for (int i = 0; i < 5; ++i) drawFrame();
+        return counter.count();
+    };
+    addSlides(0, 100);
+    EXPECT_EQ(0u, allocationsOfSteadyFrames());
+    addSlides(100, 600);
+    EXPECT_EQ(0u, allocationsOfSteadyFrames()) << "after the tree grew";
+    FrameCounts counts;
+    frame(true, &counts);
+    EXPECT_EQ(700u, counts.batchedSlides);
 }
 
 TEST_F(RenderBatchTest, ABatchBeyondOneDrawsIndicesGoesOnInASecondDraw) {
