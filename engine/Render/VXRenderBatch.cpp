@@ -48,6 +48,10 @@ const int kAttributesUsed[VX_BATCH_KIND_COUNT] = {7, 9, 10};
 
 VXRenderBatch* gInstance = nullptr;
 
+// The vertex buffer holds a whole frame's batches up to this size; a frame of
+// more goes on in a new store.
+const size_t kFrameBufferBytes = static_cast<size_t>(16) << 20;
+
 const void* bufferOffset(size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
 
 }  // namespace
@@ -63,6 +67,7 @@ VXRenderBatch::VXRenderBatch()
       mVertexBuffer(0),
       mIndexBuffer(0),
       mVertexBufferSize(0),
+      mWriteOffset(0),
       mMaxAttributes(-1),
       mCount(0),
       mFloatsPerVertex(0),
@@ -74,6 +79,11 @@ void VXRenderBatch::setEnabled(bool enabled) {
     mEnabled = enabled;
 }
 
+void VXRenderBatch::beginFrame() {
+    flush();
+    mWriteOffset = 0;
+}
+
 void VXRenderBatch::dropGLObjects() {
     for (Program& program : mPrograms) {
         delete program.handler;
@@ -83,6 +93,7 @@ void VXRenderBatch::dropGLObjects() {
     mVertexBuffer = 0;
     mIndexBuffer = 0;
     mVertexBufferSize = 0;
+    mWriteOffset = 0;
     mMaxAttributes = -1;
     mCount = 0;
 }
@@ -268,13 +279,22 @@ void VXRenderBatch::draw() {
     const size_t stride = static_cast<size_t>(mFloatsPerVertex) * sizeof(float);
     const size_t bytes = static_cast<size_t>(count) * 4 * stride;
     gl->bindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
-    if (bytes > mVertexBufferSize) {
-        // Sized once for the largest batch seen, so later frames only copy into it.
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), mVertices.data(), GL_STREAM_DRAW);
-        mVertexBufferSize = bytes;
-    } else {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), mVertices.data());
+    // The batches of a frame go one after another, so none overwrites what an
+    // earlier draw of the frame may still read (a tiled GPU would copy or wait).
+    // A batch that does not fit starts a new store, sized for the frame so far,
+    // and the old one stays with the draws that read it.
+    if (mWriteOffset + bytes > mVertexBufferSize) {
+        size_t size = mWriteOffset + bytes;
+        if (size > kFrameBufferBytes) size = kFrameBufferBytes;
+        if (size < mVertexBufferSize) size = mVertexBufferSize;
+        if (size < bytes) size = bytes;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size), nullptr, GL_STREAM_DRAW);
+        mVertexBufferSize = size;
+        mWriteOffset = 0;
     }
+    const size_t base = mWriteOffset;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(base), static_cast<GLsizeiptr>(bytes), mVertices.data());
+    mWriteOffset += bytes;
     struct Array {
         int location;
         int components;
@@ -291,7 +311,7 @@ void VXRenderBatch::draw() {
         const Array& a = kArrays[i];
         gl->enableAttribute(a.location);
         glVertexAttribPointer(static_cast<GLuint>(a.location), a.components, GL_FLOAT, GL_FALSE,
-                              static_cast<GLsizei>(stride), bufferOffset(static_cast<size_t>(a.at) * sizeof(float)));
+                              static_cast<GLsizei>(stride), bufferOffset(base + static_cast<size_t>(a.at) * sizeof(float)));
     }
     gl->bindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
     gl->drawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);

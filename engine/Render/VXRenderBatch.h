@@ -76,6 +76,8 @@ public:
         if (mCount > 0) draw();
     }
     bool isPending() const { return mCount > 0; }
+    // A new frame: its batches fill the vertex buffer from the start.
+    void beginFrame();
 
     // After a context loss every name held belongs to the lost context: forget
     // them, unflushed slides too; the next batch builds afresh.
@@ -117,6 +119,8 @@ private:
     unsigned int mIndexBuffer;
     // Bytes the vertex buffer holds.
     size_t mVertexBufferSize;
+    // Where the frame's next batch goes in the vertex buffer.
+    size_t mWriteOffset;
     int mMaxAttributes;
 
     // The pending batch: its first quad's key, its slides' vertices.

@@ -157,6 +157,7 @@ void VXRenderer::updateScene(float frameTime) {
     // Captures and texture uploads draw and bind here.
     const VXGLState::Frame frame;
     mRequestedFinalize = false;
+    VXRenderBatch::getInstance()->beginFrame();
     if (mRequestedRestore) {
         VXGLState::getInstance()->invalidate();
         VXViewport::restore();
