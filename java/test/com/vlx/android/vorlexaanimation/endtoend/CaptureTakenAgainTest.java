@@ -42,8 +42,9 @@ public final class CaptureTakenAgainTest {
     private static final int SLIDE = 4;
     private static final int CURTAIN = 7;
 
-    private static final Bitmap OLD_PICTURE = halves(0xffff0000, 0xffffff00);
-    private static final Bitmap NEW_PICTURE = halves(0xffffff00, 0xffff0000);
+    // 8 x 8 pixels, of two halves side by side.
+    private static final Bitmap OLD_PICTURE = Stage.quadrants(4, 0xffff0000, 0xffffff00, 0xffff0000, 0xffffff00);
+    private static final Bitmap NEW_PICTURE = Stage.quadrants(4, 0xffffff00, 0xffff0000, 0xffffff00, 0xffff0000);
 
     /** The captured slide on its parent, a second parent over the same place, and the new picture. */
     private static final class Scene {
@@ -169,15 +170,5 @@ public final class CaptureTakenAgainTest {
                 4);
         stage.expectAll(when + ": left of the slide", 0, 0, X, HEIGHT, BACKGROUND, 3);
         stage.expectAll(when + ": right of the slide", X + W, 0, WIDTH - X - W, HEIGHT, BACKGROUND, 3);
-    }
-
-    private static Bitmap halves(int left, int right) {
-        Bitmap bitmap = Bitmap.createBitmap(8, 8, Bitmap.Config.ARGB_8888);
-        for (int y = 0; y < 8; y++) {
-            for (int x = 0; x < 8; x++) {
-                bitmap.setPixel(x, y, x < 4 ? left : right);
-            }
-        }
-        return bitmap;
     }
 }
