@@ -81,12 +81,7 @@ public final class BitmapTransitionTest {
         stage.commit();
         stage.expectAll(name + ", before: the old picture", X, Y, W, H, OLD, 3);
 
-        int transition = VXTransitionAnimation.nativeCreateVXTransitionAnimation(row.type(), 0, 0, 0, 0,
-                VXTransitionAnimation.DIRECTION_LEFT);
-        Check.isTrue(name + ": transition made", transition > 0);
-        Stage.time(transition, Stage.LINEAR, 300, proxy, id);
-        VXSlide.nativeSetExplicitAnimationVXSlide(slide, transition);
-        VXAnimation.nativeDeleteVXAnimation(transition);
+        Stage.transition(name, slide, row.type(), VXTransitionAnimation.DIRECTION_LEFT, 300, proxy, id);
         // The new picture, in the same batch; the slide's own old image goes.
         int image = 0;
         if (row.newHeldByJava()) {

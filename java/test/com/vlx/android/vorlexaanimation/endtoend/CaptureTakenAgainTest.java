@@ -148,12 +148,7 @@ public final class CaptureTakenAgainTest {
     // The new picture is posted in the transition's batch; the frame that reports the end is the
     // first without the transition's cells.
     private static void transition(Scene s, int type) throws InterruptedException {
-        int transition = VXTransitionAnimation.nativeCreateVXTransitionAnimation(type, 0, 0, 0, 0,
-                VXTransitionAnimation.DIRECTION_LEFT);
-        Check.isTrue("transition made", transition > 0);
-        Stage.time(transition, Stage.LINEAR, 300, proxy, ++id);
-        VXSlide.nativeSetExplicitAnimationVXSlide(s.slide, transition);
-        VXAnimation.nativeDeleteVXAnimation(transition);
+        Stage.transition("a page transition", s.slide, type, VXTransitionAnimation.DIRECTION_LEFT, 300, proxy, ++id);
         VXSlide.nativeSetImageVXSlide(s.slide, s.newPicture);
         reports.clear();
         s.stage.commit();

@@ -3,6 +3,7 @@ package com.vlx.android.vorlexaanimation.endtoend;
 import android.graphics.Bitmap;
 
 import com.vlx.android.vorlexaanimation.animation.VXAnimation;
+import com.vlx.android.vorlexaanimation.animation.VXTransitionAnimation;
 import com.vlx.android.vorlexaanimation.basetype.VXImage;
 import com.vlx.android.vorlexaanimation.check.Check;
 import com.vlx.android.vorlexaanimation.slide.VXSlide;
@@ -174,6 +175,20 @@ public final class Stage {
         VXAnimation.nativeSetInterpolatorVXAnimation(animation, curve);
         VXAnimation.nativeSetListenerVXAnimation(animation, proxy);
         VXAnimation.nativeSetListenerID(animation, id);
+    }
+
+    /**
+     * A page transition of the type handed to the slide as its explicit animation, played once on a
+     * linear curve and reported through the proxy with the id. The slide runs its own copy, so
+     * Java's is deleted at once.
+     */
+    public static void transition(String what, int slide, int type, int direction, int durationMs, int proxy,
+            int id) {
+        int transition = VXTransitionAnimation.nativeCreateVXTransitionAnimation(type, 0, 0, 0, 0, direction);
+        Check.isTrue(what + ": transition made", transition > 0);
+        time(transition, LINEAR, durationMs, proxy, id);
+        VXSlide.nativeSetExplicitAnimationVXSlide(slide, transition);
+        VXAnimation.nativeDeleteVXAnimation(transition);
     }
 
     // Frames.
