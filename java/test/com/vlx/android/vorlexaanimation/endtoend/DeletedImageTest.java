@@ -7,8 +7,10 @@ import com.vlx.android.vorlexaanimation.animation.VXSpriteAnimation;
 import com.vlx.android.vorlexaanimation.basetype.VXImage;
 import com.vlx.android.vorlexaanimation.check.Check;
 import com.vlx.android.vorlexaanimation.slide.VXSlide;
-import com.vlx.android.vorlexaanimation.testhost.GLHost;
 import com.vlx.android.vorlexaanimation.testing.EventLog;
+import com.vlx.android.vorlexaanimation.testing.Host;
+
+import java.util.List;
 
 /**
  * An image that Java deletes while something still shows it: from the frame that frees it on, a
@@ -159,24 +161,19 @@ public final class DeletedImageTest {
         int other = whiteSlide(stage, TWIN_X);
         stage.commit();
         reports.clear();
-        GLHost.logCaptureClear();
-        GLHost.logCaptureBegin();
-        // A clone of one waits on its slide for the frame that frees the sheet and then starts it.
-        VXSlide.nativeSetExplicitAnimationVXSlide(other, waiting);
-        VXImage.nativeDeleteVXImage(sheet);
-        stage.commit();
-        // The other one is started after the free.
-        VXSlide.nativeStartAnimationVXSlide(slide, sprite);
-        boolean ended = stage.frameUntil(() -> reports.contains("end 71") && reports.contains("end 72"),
-                Stage.TIMEOUT_MS);
-        GLHost.logCaptureEnd();
-        int refusals = 0;
-        for (String line : GLHost.logCaptureLines()) {
-            refusals += line.startsWith("E/VorlexaAnimation: ")
-                    && line.contains("VXSpriteAnimation::initialize : image or slide is NULL !!!") ? 1 : 0;
-        }
-        GLHost.logCaptureClear();
-        Check.isTrue(name + ": the timelines still end", ended);
+        boolean[] ended = {false};
+        List<String> log = Host.captureLog(() -> {
+            // A clone of one waits on its slide for the frame that frees the sheet and then starts it.
+            VXSlide.nativeSetExplicitAnimationVXSlide(other, waiting);
+            VXImage.nativeDeleteVXImage(sheet);
+            stage.commit();
+            // The other one is started after the free.
+            VXSlide.nativeStartAnimationVXSlide(slide, sprite);
+            ended[0] = stage.frameUntil(() -> reports.contains("end 71") && reports.contains("end 72"),
+                    Stage.TIMEOUT_MS);
+        });
+        int refusals = Host.count(log, Host.ERROR, "VXSpriteAnimation::initialize : image or slide is NULL !!!");
+        Check.isTrue(name + ": the timelines still end", ended[0]);
         Check.isTrue(name + ": refused on the running frames: " + refusals, refusals >= 2);
         stage.frame();
         stage.expectAll(name + ": the slide keeps its own look", X, Y, SIDE, SIDE, WHITE, 3);

@@ -7,6 +7,7 @@ import com.vlx.android.vorlexaanimation.slide.VXSlide;
 import com.vlx.android.vorlexaanimation.slide.VXSlideManager;
 import com.vlx.android.vorlexaanimation.testhost.GLHost;
 import com.vlx.android.vorlexaanimation.testing.EventLog;
+import com.vlx.android.vorlexaanimation.testing.Host;
 
 import java.util.List;
 
@@ -77,13 +78,8 @@ public final class PauseResumeTest {
         stage.expectAll("first frame: the fade at its start", 56, 8, 32, 32, 0xffffff, 3);
         stage.frame();
 
-        GLHost.logCaptureClear();
-        GLHost.logCaptureBegin();
-        stage.kind().pause();
-        GLHost.logCaptureEnd();
-        String[] pauseLog = GLHost.logCaptureLines();
-        GLHost.logCaptureClear();
-        Check.isTrue("pause ends both by force", List.of(pauseLog).contains(
+        List<String> pauseLog = Host.captureLog(stage.kind()::pause);
+        Check.isTrue("pause ends both by force", pauseLog.contains(
                 "E/VorlexaAnimation: VXRendarPartManager::forceEndAllAnimation() : 2 animations were ended by force."));
 
         // While paused the app changes the scene and commits it; no frame is drawn.

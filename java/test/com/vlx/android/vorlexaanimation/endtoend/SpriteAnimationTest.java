@@ -7,8 +7,8 @@ import com.vlx.android.vorlexaanimation.animation.VXSpriteAnimation;
 import com.vlx.android.vorlexaanimation.basetype.VXImage;
 import com.vlx.android.vorlexaanimation.check.Check;
 import com.vlx.android.vorlexaanimation.slide.VXSlide;
-import com.vlx.android.vorlexaanimation.testhost.GLHost;
 import com.vlx.android.vorlexaanimation.testing.EventLog;
+import com.vlx.android.vorlexaanimation.testing.Host;
 
 import java.util.ArrayList;
 import java.util.List;
@@ -127,18 +127,13 @@ public final class SpriteAnimationTest {
         VXAnimation.nativeSetListenerVXAnimation(sprite, proxy);
         VXAnimation.nativeSetListenerID(sprite, 99);
         reports.clear();
-        GLHost.logCaptureClear();
-        GLHost.logCaptureBegin();
-        VXSlide.nativeStartAnimationVXSlide(slide, sprite);
-        boolean ended = stage.frameUntil(() -> reports.contains("end 99"), Stage.TIMEOUT_MS);
-        GLHost.logCaptureEnd();
-        int refusals = 0;
-        for (String line : GLHost.logCaptureLines()) {
-            refusals += line.startsWith("E/VorlexaAnimation: ") && line.contains("Frame width or height is wrong!!!")
-                    ? 1 : 0;
-        }
-        GLHost.logCaptureClear();
-        Check.isTrue("a bad frame size: the timeline still ends", ended);
+        boolean[] ended = {false};
+        List<String> log = Host.captureLog(() -> {
+            VXSlide.nativeStartAnimationVXSlide(slide, sprite);
+            ended[0] = stage.frameUntil(() -> reports.contains("end 99"), Stage.TIMEOUT_MS);
+        });
+        int refusals = Host.count(log, Host.ERROR, "Frame width or height is wrong!!!");
+        Check.isTrue("a bad frame size: the timeline still ends", ended[0]);
         Check.equal("a bad frame size: reports", List.of("start 99", "end 99"), reports.events());
         Check.isTrue("a bad frame size: refused on every running frame: " + refusals, refusals >= 1);
         stage.expectAll("a bad frame size: the slide keeps its own look", X, X, W, W, 0x808080, 3);

@@ -22,7 +22,7 @@ public final class MissingContextTest {
     /** The log lines of the action, run on a new thread that has no GL context. */
     private static List<String> onOtherThread(Runnable action) throws InterruptedException {
         List<String> lines = new ArrayList<>();
-        Thread thread = new Thread(() -> lines.addAll(Host.captureLog(action)));
+        Thread thread = new Thread(() -> lines.addAll(Host.captureLog(action::run)));
         thread.start();
         thread.join();
         return lines;

@@ -100,8 +100,14 @@ public final class Host {
         return out.getPath();
     }
 
+    /** What runs with the log captured; it may throw what it throws, such as a wait for frames. */
+    @FunctionalInterface
+    public interface Action<E extends Exception> {
+        void run() throws E;
+    }
+
     /** Runs the action with the native log captured; the lines, each "P/TAG: text". */
-    public static List<String> captureLog(Runnable action) {
+    public static <E extends Exception> List<String> captureLog(Action<E> action) throws E {
         GLHost.logCaptureClear();
         GLHost.logCaptureBegin();
         try {
