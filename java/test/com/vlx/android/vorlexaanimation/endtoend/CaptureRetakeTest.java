@@ -35,15 +35,7 @@ public final class CaptureRetakeTest {
     private CaptureRetakeTest() {}
 
     /** One turn of the surface's life cycle, as a host goes through it, and the frame after it. */
-    private static final class LifeCycle {
-        final String name;
-        final Consumer<Stage> run;
-
-        LifeCycle(String name, Consumer<Stage> run) {
-            this.name = name;
-            this.run = run;
-        }
-    }
+    private record LifeCycle(String name, Consumer<Stage> run) {}
 
     public static void main(String[] args) {
         for (HostKind kind : HostKind.values()) {
@@ -103,10 +95,10 @@ public final class CaptureRetakeTest {
             VXSlide.nativeSetCaptureVXSlide(atOnce, true);
             VXSlide.nativeSetCaptureVXSlide(later, true);
             stage.commit();
-            turn.run.accept(stage);
-            expectCaptured(stage, "after " + turn.name, AT_ONCE);
-            expectCaptured(stage, "after " + turn.name, LATER);
-            expectDirect(stage, "after " + turn.name + ", no capture flag", UNCAPTURED);
+            turn.run().accept(stage);
+            expectCaptured(stage, "after " + turn.name(), AT_ONCE);
+            expectCaptured(stage, "after " + turn.name(), LATER);
+            expectDirect(stage, "after " + turn.name() + ", no capture flag", UNCAPTURED);
         }
 
         // Turned off, then on again while paused: the batch is applied by a frame drawn while
