@@ -29,7 +29,6 @@ public final class BitmapTransitionTest {
     private static final int W = 80;
     private static final int H = 48;
 
-    private static final int BACKGROUND = 0x333333;
     private static final int OLD = 0xff0000;
     private static final int NEW = 0x00ff00;
 
@@ -69,7 +68,7 @@ public final class BitmapTransitionTest {
     private static void theOldPictureShowsUntilTheTransitionIsDone(Stage stage, Row row, int proxy, int id,
             EventLog reports) throws InterruptedException {
         String name = row.name();
-        int parent = stage.slide(0, stage.root(), 0, 0, WIDTH, HEIGHT, 0.2f, 0.2f, 0.2f);
+        int parent = stage.backdrop();
         int slide;
         if (row.oldWithTheSlide()) {
             slide = stage.picture(parent, X, Y, W, H, OLD_PICTURE);
@@ -99,7 +98,7 @@ public final class BitmapTransitionTest {
                 stage.frameUntil(() -> reports.contains("end " + id), Stage.TIMEOUT_MS));
         Check.equal(name + ": its reports", List.of("start " + id, "end " + id), reports.events());
         stage.expectAll(name + ", end: the new picture", X, Y, W, H, NEW, 3);
-        stage.expectAll(name + ", end: left of the slide", 0, 0, X, HEIGHT, BACKGROUND, 3);
+        stage.expectAll(name + ", end: left of the slide", 0, 0, X, HEIGHT, Stage.BACKDROP, 3);
         // The transition goes with its copy of the old look, which lets the old image go.
         stage.frame();
         stage.expectAll(name + ", after: the new picture", X, Y, W, H, NEW, 3);

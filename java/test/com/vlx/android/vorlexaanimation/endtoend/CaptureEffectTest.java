@@ -22,7 +22,6 @@ public final class CaptureEffectTest {
     private static final int X = 32;
     private static final int W = 64;
 
-    private static final int BACKGROUND = 0x333333;
     private static final int RED = 0xff0000;
     private static final int GREEN = 0x00ff00;
     private static final int BLUE = 0x0000ff;
@@ -45,7 +44,7 @@ public final class CaptureEffectTest {
     }
 
     private static int[] capturedTree(Stage stage) {
-        int parent = stage.slide(0, stage.root(), 0, 0, WIDTH, HEIGHT, 0.2f, 0.2f, 0.2f);
+        int parent = stage.backdrop();
         int slide = stage.slide(0, parent, X, 0, W, HEIGHT, 1, 0, 0);
         int child = stage.slide(0, slide, 0, 0, W / 2, HEIGHT, 0, 1, 0);
         stage.commit();
@@ -62,7 +61,7 @@ public final class CaptureEffectTest {
     private static void expectPlainLook(Stage stage, String when, int left) {
         stage.expectAll(when + ": the left half", X + 2, 2, W / 2 - 4, HEIGHT - 4, left, 3);
         stage.expectAll(when + ": the right half", X + W / 2 + 2, 2, W / 2 - 4, HEIGHT - 4, RED, 3);
-        stage.expectAll(when + ": beside the slide", 0, 0, X, HEIGHT, BACKGROUND, 3);
+        stage.expectAll(when + ": beside the slide", 0, 0, X, HEIGHT, Stage.BACKDROP, 3);
     }
 
     private static void theCaptureIsASnapshotOfTheSubtree(Stage stage) {
@@ -93,7 +92,7 @@ public final class CaptureEffectTest {
         VXSlide.nativeSetCaptureVXSlide(tree[1], true);
         stage.commit();
         stage.expectAll("dream vision through the capture", X, 0, W, HEIGHT, DREAM_GREY, 3);
-        stage.expectAll("dream vision: beside the slide", 0, 0, X, HEIGHT, BACKGROUND, 3);
+        stage.expectAll("dream vision: beside the slide", 0, 0, X, HEIGHT, Stage.BACKDROP, 3);
 
         VXSlide.nativeSetRTEffectTypeVXSlide(tree[1], 0);
         stage.commit();
@@ -103,7 +102,7 @@ public final class CaptureEffectTest {
 
     // The picture's texture is uploaded by the frame that first draws it; the capture comes after.
     private static void aPictureInTheSubtreeIsCaptured(Stage stage) {
-        int parent = stage.slide(0, stage.root(), 0, 0, WIDTH, HEIGHT, 0.2f, 0.2f, 0.2f);
+        int parent = stage.backdrop();
         int slide = stage.slide(0, parent, X, 0, W, HEIGHT, 1, 0, 0);
         int picture = stage.picture(slide, 0, 0, W / 2, HEIGHT, Stage.filled(8, 8, 0xff0000ff));
         stage.commit();
@@ -163,7 +162,7 @@ public final class CaptureEffectTest {
         VXSlide.nativeSetOpacityVXSlide(slide, 0.5f);
         Stage.apply(slide, Stage.OPACITY);
         stage.commit();
-        expectFolded(stage, "fold 0.25, half opacity", BACKGROUND);
+        expectFolded(stage, "fold 0.25, half opacity", Stage.BACKDROP);
 
         // Animated back to 0: the first frame starts from the drawn 0.25.
         EventLog reports = new EventLog();
@@ -173,7 +172,7 @@ public final class CaptureEffectTest {
         VXSlide.nativeSetRTERatioVXSlide(slide, 0, 0, 0);
         VXSlide.nativeSetImplicitAnimationVXSlide(slide, Stage.RTE_RATIO, Stage.SINE_EASE_IN_OUT, 200, 1, 0, 0);
         stage.commit();
-        expectFolded(stage, "animated, first frame", BACKGROUND);
+        expectFolded(stage, "animated, first frame", Stage.BACKDROP);
         Check.isTrue("the fold animation ends", stage.frameUntil(() -> reports.contains("end 5"), Stage.TIMEOUT_MS));
         Check.equal("its reports", List.of("start 5", "end 5"), reports.events());
         expectPlainLook(stage, "animated, end: fold 0", GREEN);

@@ -46,7 +46,7 @@ public final class CaptureRetakeTest {
 
     private static void run(HostKind kind) {
         Stage stage = Stage.open(kind, WIDTH, HEIGHT, "CaptureRetakeTest-" + kind);
-        int parent = stage.slide(0, stage.root(), 0, 0, WIDTH, HEIGHT, 0.2f, 0.2f, 0.2f);
+        int parent = stage.backdrop();
 
         int atOnce = yellowWithPicture(stage, parent, AT_ONCE);
         VXSlide.nativeSetCaptureVXSlide(atOnce, true);

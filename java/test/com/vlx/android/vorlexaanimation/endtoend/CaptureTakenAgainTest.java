@@ -33,7 +33,6 @@ public final class CaptureTakenAgainTest {
     private static final int W = 80;
     private static final int H = 48;
 
-    private static final int BACKGROUND = 0x333333;
     private static final int RED_DREAM = 0x747474;
     private static final int YELLOW_DREAM = 0xe9e9e9;
     private static final int DREAMVISION = 3;
@@ -57,7 +56,7 @@ public final class CaptureTakenAgainTest {
 
         Scene(Stage stage) {
             this.stage = stage;
-            parent = stage.slide(0, stage.root(), 0, 0, WIDTH, HEIGHT, 0.2f, 0.2f, 0.2f);
+            parent = stage.backdrop();
             // Clear, over the first parent: the slide looks the same on either.
             otherParent = VXSlide.nativeInitializeVXSlide(0, stage.root(), 0, 0, WIDTH, HEIGHT,
                     new float[] {0, 0, 0, 0}, null);
@@ -99,7 +98,7 @@ public final class CaptureTakenAgainTest {
         new Row("out of the tree and back a batch later, with a new picture", s -> {
             VXSlide.nativeRemoveSlideVXSlide(s.parent, s.slide);
             s.stage.commit();
-            s.stage.expectAll("out of the tree", 0, 0, WIDTH, HEIGHT, BACKGROUND, 3);
+            s.stage.expectAll("out of the tree", 0, 0, WIDTH, HEIGHT, Stage.BACKDROP, 3);
             VXSlide.nativeSetImageVXSlide(s.slide, s.newPicture);
             VXSlide.nativeAddSlideVXSlide(s.parent, s.slide);
             s.stage.commit();
@@ -163,7 +162,7 @@ public final class CaptureTakenAgainTest {
         stage.expectAll(when + ": the left half through the effect", X + 4, Y + 4, W / 2 - 8, H - 8, left, 4);
         stage.expectAll(when + ": the right half through the effect", X + W / 2 + 4, Y + 4, W / 2 - 8, H - 8, right,
                 4);
-        stage.expectAll(when + ": left of the slide", 0, 0, X, HEIGHT, BACKGROUND, 3);
-        stage.expectAll(when + ": right of the slide", X + W, 0, WIDTH - X - W, HEIGHT, BACKGROUND, 3);
+        stage.expectAll(when + ": left of the slide", 0, 0, X, HEIGHT, Stage.BACKDROP, 3);
+        stage.expectAll(when + ": right of the slide", X + W, 0, WIDTH - X - W, HEIGHT, Stage.BACKDROP, 3);
     }
 }

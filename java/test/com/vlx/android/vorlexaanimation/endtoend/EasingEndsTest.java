@@ -19,7 +19,6 @@ import com.vlx.android.vorlexaanimation.testing.EventLog;
 public final class EasingEndsTest {
     private static final int WIDTH = 160;
     private static final int HEIGHT = 120;
-    private static final int BACKGROUND = 0x333333;
 
     private EasingEndsTest() {}
 
@@ -27,7 +26,7 @@ public final class EasingEndsTest {
         EventLog reports = new EventLog();
         VXAnimation.setCallbacks(reports);
         Stage stage = Stage.open(HostKind.GL_SURFACE, WIDTH, HEIGHT, "EasingEndsTest");
-        int parent = stage.slide(0, stage.root(), 0, 0, WIDTH, HEIGHT, 0.2f, 0.2f, 0.2f);
+        int parent = stage.backdrop();
         int colours = stage.slide(0, parent, 8, 8, 32, 32, 1, 0, 0);
         int mover = stage.slide(0, parent, 48, 8, 16, 16, 1, 1, 1);
         int separate = stage.slide(0, parent, 12, 62, 24, 12, 1, 1, 1);
@@ -126,9 +125,9 @@ public final class EasingEndsTest {
     /** The rectangle is filled with the colour to within 1, and the ring of pixels around it shows the background. */
     private static void expectRect(Stage stage, String what, int x, int y, int w, int h, int rgb) {
         stage.expectAll(what + ", inside", x, y, w, h, rgb, 1);
-        stage.expectAll(what + ", the row above", x, y - 1, w, 1, BACKGROUND, 1);
-        stage.expectAll(what + ", the row below", x, y + h, w, 1, BACKGROUND, 1);
-        stage.expectAll(what + ", the column left", x - 1, y, 1, h, BACKGROUND, 1);
-        stage.expectAll(what + ", the column right", x + w, y, 1, h, BACKGROUND, 1);
+        stage.expectAll(what + ", the row above", x, y - 1, w, 1, Stage.BACKDROP, 1);
+        stage.expectAll(what + ", the row below", x, y + h, w, 1, Stage.BACKDROP, 1);
+        stage.expectAll(what + ", the column left", x - 1, y, 1, h, Stage.BACKDROP, 1);
+        stage.expectAll(what + ", the column right", x + w, y, 1, h, Stage.BACKDROP, 1);
     }
 }

@@ -26,7 +26,6 @@ public final class PageCurlTest {
     private static final int W = 64;
     private static final int H = 48;
 
-    private static final int BACKGROUND = 0x333333;
     private static final int BENEATH = 0xffff00;
 
     private static final int PAGE_CURL = 1;
@@ -35,7 +34,7 @@ public final class PageCurlTest {
 
     public static void main(String[] args) throws InterruptedException {
         Stage stage = Stage.open(HostKind.GL_SURFACE, WIDTH, HEIGHT, "PageCurlTest");
-        int parent = stage.slide(0, stage.root(), 0, 0, WIDTH, HEIGHT, 0.2f, 0.2f, 0.2f);
+        int parent = stage.backdrop();
         stage.slide(0, parent, X, Y, W, H, 1, 1, 0);
         int page = stage.picture(parent, X, Y, W, H,
                 Stage.quadrants(8, 0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff));
@@ -133,8 +132,8 @@ public final class PageCurlTest {
         expectQuadrant(stage, frame, when + ": green top right", X + 48, Y + 12, false, true, false);
         expectQuadrant(stage, frame, when + ": blue bottom left", X + 16, Y + 36, false, false, true);
         expectQuadrant(stage, frame, when + ": white bottom right", X + 48, Y + 36, true, true, true);
-        stage.expectAll(when + ": nothing left of the page", 0, 0, X, HEIGHT, BACKGROUND, 3);
-        stage.expectAll(when + ": nothing right of the page", X + W, 0, WIDTH - X - W, HEIGHT, BACKGROUND, 3);
+        stage.expectAll(when + ": nothing left of the page", 0, 0, X, HEIGHT, Stage.BACKDROP, 3);
+        stage.expectAll(when + ": nothing right of the page", X + W, 0, WIDTH - X - W, HEIGHT, Stage.BACKDROP, 3);
         Check.equal(when + ": nothing of the page beneath", 0, stage.count(frame, X, Y, W, H, BENEATH, 40));
     }
 
@@ -142,13 +141,13 @@ public final class PageCurlTest {
         stage.expectAll(when + ": the page beneath uncovered", X + 1, Y + 1, W - 2, H - 2, BENEATH, 3);
         int[] frame = stage.read();
         Check.equal(when + ": the turned page covers its mirror image left of the spine", 0,
-                stage.count(frame, X - W + 2, Y + 2, W - 4, H - 4, BACKGROUND, 3));
+                stage.count(frame, X - W + 2, Y + 2, W - 4, H - 4, Stage.BACKDROP, 3));
         // Its back face shows the picture flipped back, so that it reads the right way round.
         expectQuadrant(stage, frame, when + ": red top left", X - W + 16, Y + 12, true, false, false);
         expectQuadrant(stage, frame, when + ": green top right", X - W + 48, Y + 12, false, true, false);
         expectQuadrant(stage, frame, when + ": blue bottom left", X - W + 16, Y + 36, false, false, true);
         expectQuadrant(stage, frame, when + ": white bottom right", X - W + 48, Y + 36, true, true, true);
-        stage.expectAll(when + ": nothing farther left", 0, 0, X - W - 1, HEIGHT, BACKGROUND, 3);
-        stage.expectAll(when + ": nothing right of the page", X + W, 0, WIDTH - X - W, HEIGHT, BACKGROUND, 3);
+        stage.expectAll(when + ": nothing farther left", 0, 0, X - W - 1, HEIGHT, Stage.BACKDROP, 3);
+        stage.expectAll(when + ": nothing right of the page", X + W, 0, WIDTH - X - W, HEIGHT, Stage.BACKDROP, 3);
     }
 }

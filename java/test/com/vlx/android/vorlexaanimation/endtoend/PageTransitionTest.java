@@ -31,7 +31,6 @@ public final class PageTransitionTest {
     private static final int W = 80;
     private static final int H = 48;
 
-    private static final int BACKGROUND = 0x333333;
     private static final int OLD_TOP = 0x0000ff;
     private static final int OLD_BOTTOM = 0xff0000;
     private static final int NEW = 0x00ff00;
@@ -85,7 +84,7 @@ public final class PageTransitionTest {
             EventLog reports) throws InterruptedException {
         String name = row.name();
         // The cells stand beside the slide under its parent.
-        int parent = stage.slide(0, stage.root(), 0, 0, WIDTH, HEIGHT, 0.2f, 0.2f, 0.2f);
+        int parent = stage.backdrop();
         int slide;
         int top = 0;
         int[] pictures = {0, 0};
@@ -128,8 +127,8 @@ public final class PageTransitionTest {
                 stage.frameUntil(() -> reports.contains("end " + id), Stage.TIMEOUT_MS));
         Check.equal(name + ": reports, in order", List.of("start " + id, "end " + id), reports.events());
         stage.expectAll(name + ", end: the new look", X, Y, W, H, NEW, 3);
-        stage.expectAll(name + ", end: left of the slide", 0, 0, X, HEIGHT, BACKGROUND, 3);
-        stage.expectAll(name + ", end: right of the slide", X + W, 0, WIDTH - X - W, HEIGHT, BACKGROUND, 3);
+        stage.expectAll(name + ", end: left of the slide", 0, 0, X, HEIGHT, Stage.BACKDROP, 3);
+        stage.expectAll(name + ", end: right of the slide", X + W, 0, WIDTH - X - W, HEIGHT, Stage.BACKDROP, 3);
         // A cell animation cut short by the transition's deletion is retired by the next frame.
         stage.frame();
         Check.isTrue(name + ": nothing animates after the end", !VXSlideManager.nativeIsAnimatingVXSlideManager());
@@ -137,7 +136,7 @@ public final class PageTransitionTest {
         // With the slide hidden, a cell left behind would still show a look.
         VXSlide.nativeSetHiddenVXSlide(slide, true);
         stage.commit();
-        stage.expectAll(name + ", the slide hidden: no cell is left", 0, 0, WIDTH, HEIGHT, BACKGROUND, 3);
+        stage.expectAll(name + ", the slide hidden: no cell is left", 0, 0, WIDTH, HEIGHT, Stage.BACKDROP, 3);
         if (top != 0) {
             stage.destroy(top);
         }
@@ -155,6 +154,6 @@ public final class PageTransitionTest {
     private static void expectOldLook(Stage stage, String when) {
         stage.expectAll(when + ": the old look's top", X, Y, W, H / 2, OLD_TOP, 3);
         stage.expectAll(when + ": the old look's bottom", X, Y + H / 2, W, H / 2, OLD_BOTTOM, 3);
-        stage.expectAll(when + ": left of the slide", 0, 0, X, HEIGHT, BACKGROUND, 3);
+        stage.expectAll(when + ": left of the slide", 0, 0, X, HEIGHT, Stage.BACKDROP, 3);
     }
 }

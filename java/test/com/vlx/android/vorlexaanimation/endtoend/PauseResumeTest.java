@@ -32,7 +32,7 @@ public final class PauseResumeTest {
         VXSlideManager.setCallbacks(implicitReports);
         VXAnimation.setCallbacks(explicitReports);
         Stage stage = Stage.open(HostKind.GL_SURFACE, WIDTH, HEIGHT, "PauseResumeTest");
-        int parent = stage.slide(0, stage.root(), 0, 0, WIDTH, HEIGHT, 0.2f, 0.2f, 0.2f);
+        int parent = stage.backdrop();
         int picture = stage.picture(parent, 8, 8, 32, 32,
                 Stage.quadrants(8, 0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff));
         int fading = stage.slide(0, parent, 56, 8, 32, 32, 1, 1, 1);

@@ -26,7 +26,6 @@ public final class SlideImageTest {
     // Sampled inside each quadrant, clear of its edges.
     private static final int INSET = 2;
 
-    private static final int BACKGROUND = 0x333333;
     private static final int WHITE = 0xffffff;
     private static final int NEAREST = 2;
 
@@ -148,7 +147,7 @@ public final class SlideImageTest {
             this.stage = stage;
             this.small = small;
             this.large = large;
-            parent = stage.slide(0, stage.root(), 0, 0, WIDTH, HEIGHT, 0.2f, 0.2f, 0.2f);
+            parent = stage.backdrop();
             // A slide elsewhere in the tree, the same colour as the parent, for changes beside the picture.
             other = stage.slide(0, parent, 0, 0, 8, 8, 0.2f, 0.2f, 0.2f);
         }
@@ -206,7 +205,7 @@ public final class SlideImageTest {
         stage.expectAll(name + ": top right", right, top, w, h, look.topRight(), 3);
         stage.expectAll(name + ": bottom left", left, bottom, w, h, look.bottomLeft(), 3);
         stage.expectAll(name + ": bottom right", right, bottom, w, h, look.bottomRight(), 3);
-        stage.expectAll(name + ": left of the slide", 8, 0, X - 8, HEIGHT, BACKGROUND, 3);
-        stage.expectAll(name + ": right of the slide", X + W, 0, WIDTH - X - W, HEIGHT, BACKGROUND, 3);
+        stage.expectAll(name + ": left of the slide", 8, 0, X - 8, HEIGHT, Stage.BACKDROP, 3);
+        stage.expectAll(name + ": right of the slide", X + W, 0, WIDTH - X - W, HEIGHT, Stage.BACKDROP, 3);
     }
 }

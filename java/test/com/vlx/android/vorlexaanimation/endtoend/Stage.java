@@ -47,6 +47,9 @@ public final class Stage {
 
     public static final int SCALE_STRETCH = 1;
 
+    /** The colour of {@link #backdrop}, 0xRRGGBB. */
+    public static final int BACKDROP = 0x333333;
+
     /** Long enough for any end on a loaded machine under the sanitizers. */
     public static final long TIMEOUT_MS = 30_000;
 
@@ -142,6 +145,11 @@ public final class Stage {
         // Children before their parents when the stage deletes them.
         mSlides.add(0, slide);
         return slide;
+    }
+
+    /** A dark grey slide (BACKDROP) over the whole stage under the root, the parent a test draws on. */
+    public int backdrop() {
+        return slide(0, mRoot, 0, 0, mWidth, mHeight, 0.2f, 0.2f, 0.2f);
     }
 
     /** A coloured slide under parent. */
