@@ -54,7 +54,7 @@ public final class PageTransitionTest {
     };
 
     // The pictures, 8 x 8 pixels each, drawn with nearest filtering so that their halves stay sharp.
-    private static final Bitmap OLD_PICTURE = Bitmap.createBitmap(8, 8, Bitmap.Config.ARGB_8888);
+    private static final Bitmap OLD_PICTURE = Stage.quadrants(4, 0xff0000ff, 0xff0000ff, 0xffff0000, 0xffff0000);
     private static final Bitmap NEW_PICTURE = Stage.filled(8, 8, 0xff00ff00);
     private static final int NEAREST = 2;
 
@@ -66,11 +66,6 @@ public final class PageTransitionTest {
         Stage stage = Stage.open(HostKind.GL_SURFACE, WIDTH, HEIGHT, "PageTransitionTest");
         int proxy = VXAnimation.nativeCreteProxyVXAnimation(VXAnimation.PROXY_EXPLICIT);
         Check.isTrue("proxy made", proxy > 0);
-        for (int y = 0; y < 8; y++) {
-            for (int x = 0; x < 8; x++) {
-                OLD_PICTURE.setPixel(x, y, y < 4 ? 0xff0000ff : 0xffff0000);
-            }
-        }
         int id = 100;
         for (Row row : ROWS) {
             transitionGoesFromTheOldLookToTheNew(stage, row, proxy, ++id, reports);
