@@ -53,9 +53,8 @@ public final class MissingContextTest {
         VXSlide.nativeSetRootSlideVXSlide(root);
         VXGLSurface.nativeResizeVXGLSurface(SIZE, SIZE, 0);
         Host.commitAndRender();
-        int[] argb = new int[SIZE * SIZE];
-        GLHost.readPixels(context, argb);
-        Check.equal("drawn on the GL thread again", 0x0000ff, argb[SIZE * SIZE / 2 + SIZE / 2] & 0xffffff);
+        Check.equal("drawn on the GL thread again", 0x0000ff,
+                Host.pixel(Host.pixels(context), context, SIZE / 2, SIZE / 2) & 0xffffff);
 
         VXSlide.nativeSetRootSlideVXSlide(0);
         VXSlide.nativeDestroyVXSlide(blue);
