@@ -60,11 +60,7 @@ public final class SpriteAnimationTest {
                 sheet.setPixel(x, y, CELLS[(y / 8) * 4 + x / 8]);
             }
         }
-        int image = VXImage.nativeCreateVXImage();
-        Check.isTrue("image made", image > 0);
-        VXImage.nativeLock(image);
-        VXImage.nativeSetBitmap(image, sheet);
-        VXImage.nativeUnlock(image);
+        int image = Stage.image(sheet);
         int proxy = VXAnimation.nativeCreteProxyVXAnimation(VXAnimation.PROXY_EXPLICIT);
 
         int id = 40;
