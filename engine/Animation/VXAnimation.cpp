@@ -8,10 +8,6 @@
 
 namespace VorlexaAnimation {
 
-namespace {
-
-}  // namespace
-
 VXAnimation::VXAnimation(AniClassType classType)
     : mDuration(0),
       mRepeatCount(1),

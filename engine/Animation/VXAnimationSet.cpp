@@ -7,8 +7,6 @@
 
 namespace VorlexaAnimation {
 
-namespace {}
-
 VXAnimationSet::VXAnimationSet() : VXAnimation(ANI_CLASS_SET), mShareAnimationInfo(true) {}
 
 VXAnimationSet::~VXAnimationSet() {

@@ -6,8 +6,6 @@
 
 namespace VorlexaAnimation {
 
-namespace {}
-
 VXBasicAnimation::VXBasicAnimation() : VXBasicAnimation(NONE) {}
 
 VXBasicAnimation::VXBasicAnimation(PropertyAnimationType type) : VXPropertyAnimation(ANI_CLASS_BASIC, type) {}

@@ -80,16 +80,16 @@ float VXBackEaseOutInterpolator::curve(float t) const {
     return u * u * ((mOvershoot + 1.0f) * u + mOvershoot) + 1.0f;
 }
 
-float VXBounceEaseInInterpolator::curve(float t) const { return 1.0f - VXBounceEaseOutInterpolator::easeOut(1.0f - t); }
+float VXBounceEaseInInterpolator::curve(float t) const { return easeIn(t); }
+
+float VXBounceEaseInInterpolator::easeIn(float x) { return 1.0f - VXBounceEaseOutInterpolator::easeOut(1.0f - x); }
 
 float VXBounceEaseInOutInterpolator::curve(float t) const {
     if (t < 0.5f) {
-        return easeIn(t * 2.0f) * 0.5f;
+        return VXBounceEaseInInterpolator::easeIn(t * 2.0f) * 0.5f;
     }
     return VXBounceEaseOutInterpolator::easeOut(t * 2.0f - 1.0f) * 0.5f + 0.5f;
 }
-
-float VXBounceEaseInOutInterpolator::easeIn(float x) { return 1.0f - VXBounceEaseOutInterpolator::easeOut(1.0f - x); }
 
 float VXBounceEaseOutInterpolator::curve(float t) const { return easeOut(t); }
 

@@ -134,13 +134,14 @@ private:
 class VXBounceEaseInInterpolator : public VXCurveInterpolator<VXBounceEaseInInterpolator> {
 public:
     float curve(float t) const;
+    // Shared with the bounce ease-in-out curve.
+    static float easeIn(float x);
 };
 
 // 13. Bounce in over the first half, bounce out over the second.
 class VXBounceEaseInOutInterpolator : public VXCurveInterpolator<VXBounceEaseInOutInterpolator> {
 public:
     float curve(float t) const;
-    static float easeIn(float x);
 };
 
 // 14. f(t) = B(t), four parabolic arcs that land on 1.

@@ -6,8 +6,6 @@
 
 namespace VorlexaAnimation {
 
-namespace {}
-
 VXKeyFrameAnimation::VXKeyFrameAnimation() : VXKeyFrameAnimation(NONE) {}
 
 VXKeyFrameAnimation::VXKeyFrameAnimation(PropertyAnimationType type)

@@ -226,19 +226,6 @@ public:
     // forgets it. 0 does nothing.
     void awaitRelease(int32_t id);
 
-    // Calls visit(T*) for every live object entered as T* with a kind in kinds, in no
-    // particular order, under the table's lock: nothing can be removed meanwhile, and
-    // visit must not call back into the table.
-    template <typename T, typename Visitor>
-    void forEach(uint32_t kinds, Visitor visit) const {
-        std::lock_guard<std::mutex> guard(mMutex);
-        for (const auto& entry : mEntries) {
-            if (entry.second.live && (entry.second.kind & kinds) != 0 && entry.second.type == typeTag<T>()) {
-                visit(static_cast<T*>(entry.second.object));
-            }
-        }
-    }
-
     // The number of live ids.
     size_t size() const;
 

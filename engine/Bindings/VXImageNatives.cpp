@@ -19,13 +19,16 @@ namespace {
 typedef VXHandleTable::Ref<VXImage> ImageRef;
 
 // Handle 0 logs the line the native names; a stale one the table's line. The
-// image stays alive until the native returns.
-ImageRef findImage(jint handle, const char* nullText, const char* caller) {
+// image stays alive until the native returns. With reclaim, the hold that
+// nativeLock kept on this thread is taken back (see VXHandleTable::reclaim).
+ImageRef findImage(jint handle, const char* nullText, const char* caller, bool reclaim = false) {
     if (handle == VXHandleTable::NO_HANDLE) {
         VXLog::error("%s", nullText);
         return ImageRef();
     }
-    return VXHandleTable::getInstance()->hold<VXImage>(handle, VXHandleTable::IMAGE, caller);
+    VXHandleTable* table = VXHandleTable::getInstance();
+    return reclaim ? table->reclaim<VXImage>(handle, VXHandleTable::IMAGE, caller)
+                   : table->hold<VXImage>(handle, VXHandleTable::IMAGE, caller);
 }
 
 }  // namespace
@@ -69,12 +72,8 @@ JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_na
 
 JNIEXPORT void JNICALL Java_com_vlx_android_vorlexaanimation_basetype_VXImage_nativeUnlock(JNIEnv*, jclass,
                                                                                        jint handle) {
-    if (handle == VXHandleTable::NO_HANDLE) {
-        VXLog::error("%s", "VXImage_nativeUnlock : imageHandle is null. error!!");
-        return;
-    }
-    if (ImageRef image =
-            VXHandleTable::getInstance()->reclaim<VXImage>(handle, VXHandleTable::IMAGE, "VXImage_nativeUnlock")) {
+    if (ImageRef image = findImage(handle, "VXImage_nativeUnlock : imageHandle is null. error!!",
+                                   "VXImage_nativeUnlock", true)) {
         image->unLock();
     }
 }

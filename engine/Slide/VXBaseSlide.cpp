@@ -9,8 +9,6 @@
 
 namespace VorlexaAnimation {
 
-namespace {}
-
 VXBaseSlide::VXBaseSlide() : mLock(new VXMutex("BaseSlideLock")) {}
 
 VXBaseSlide::~VXBaseSlide() { delete mLock; }

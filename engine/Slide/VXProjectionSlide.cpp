@@ -392,7 +392,6 @@ void VXProjectionSlide::updateOutfit(bool* colourChanged, bool* geometryChanged)
             }
         }
         if (orthogonalChanged) buildOrthogonal(mOutfit.mOrthogonal);
-        refreshWalkFlags();
         *colourChanged = true;
     }
     // Every node the walk visits, so a child's border and shadow follow a fading parent.
@@ -460,6 +459,8 @@ bool VXProjectionSlide::buildGeometryOutfit() {
     buildColors();
     resolvePosition();
     buildTextureScale();
+    // Both resolves of a node end here (through buildTransform), after the
+    // outfit took the z-order type.
     refreshWalkFlags();
     return true;
 }
@@ -483,7 +484,6 @@ bool VXProjectionSlide::buildOutfit() {
 #undef VX_OUTFIT_FIELD
     resolveLight();
     buildTextureScale();
-    refreshWalkFlags();
     return true;
 }
 

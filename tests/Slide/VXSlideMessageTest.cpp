@@ -122,6 +122,13 @@ std::vector<std::string> changedKeys(const Snapshot& before, const Snapshot& aft
     return keys;
 }
 
+// The keys a change is to leave different: its own and those that move with it, in key order.
+std::vector<std::string> keysWith(const char* key, std::vector<std::string> alsoChanged) {
+    alsoChanged.push_back(key);
+    std::sort(alsoChanged.begin(), alsoChanged.end());
+    return alsoChanged;
+}
+
 void expectNear(const std::vector<double>& expected, const std::vector<double>& actual, const std::string& what) {
     ASSERT_EQ(expected.size(), actual.size()) << what;
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(expected[i], actual[i], 1e-5) << what << "[" << i << "]";
@@ -213,10 +220,7 @@ TEST_F(FrameTest, EveryPostingSetterPostsItsCodeWritesTheModelAndChangesOnlyItsD
         commitAndDraw();
         const Snapshot drawnAfter = drawnSnapshot(*slide);
         EXPECT_EQ(row.value, drawnAfter.at(row.key));
-        std::vector<std::string> expected = row.alsoChanged;
-        expected.push_back(row.key);
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(expected, changedKeys(drawnBefore, drawnAfter));
+        EXPECT_EQ(keysWith(row.key, row.alsoChanged), changedKeys(drawnBefore, drawnAfter));
         destroyNow(slide);
     }
     destroyNow(root);
@@ -282,10 +286,7 @@ TEST_F(FrameTest, EveryContinuousPropertyRequestedWithoutADurationCopiesTheModel
         EXPECT_FALSE(drawn(slide)->isAnimating());
         const Snapshot drawnAfter = drawnSnapshot(*slide);
         expectNear(row.value, drawnAfter.at(row.key), row.key);
-        std::vector<std::string> expected = row.alsoChanged;
-        expected.push_back(row.key);
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(expected, changedKeys(drawnBefore, drawnAfter));
+        EXPECT_EQ(keysWith(row.key, row.alsoChanged), changedKeys(drawnBefore, drawnAfter));
         destroyNow(slide);
     }
     destroyNow(root);
