@@ -228,13 +228,17 @@ void VXRenderBatch::writeQuad(const VXBatchQuad& quad) {
     if (mCount == 0) mKey.patch = quad.patch;
     const size_t floatsPerQuad = static_cast<size_t>(mFloatsPerVertex) * 4;
     float* out = mVertices.data() + static_cast<size_t>(mCount) * floatsPerQuad;
+    const float* transform = quad.transform->m;
+    // The single draw's view: the transform moved back by one (VXRenderPatch::setGeometryUniforms).
+    const float viewZ = transform[14] - 1.0f;
     for (int corner = 0; corner < 4; ++corner, out += mFloatsPerVertex) {
         const VXVector3& p = quad.vertices[corner];
         out[kPositionAt + 0] = p.x;
         out[kPositionAt + 1] = p.y;
         out[kPositionAt + 2] = p.z;
         out[kPositionAt + 3] = 1.0f;
-        std::memcpy(out + kViewAt, quad.view.m, sizeof(quad.view.m));
+        std::memcpy(out + kViewAt, transform, sizeof(quad.transform->m));
+        out[kViewAt + 14] = viewZ;
         out[kColorAt + 0] = quad.color.x;
         out[kColorAt + 1] = quad.color.y;
         out[kColorAt + 2] = quad.color.z;
