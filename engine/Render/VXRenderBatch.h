@@ -76,7 +76,6 @@ public:
     void flush() {
         if (mCount > 0) draw();
     }
-    bool isPending() const { return mCount > 0; }
     // A new frame: its batches fill the vertex buffer from the start.
     void beginFrame();
 
