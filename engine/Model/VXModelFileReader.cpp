@@ -41,13 +41,6 @@ bool VXModelFileReader::fits(int64_t count, size_t recordSize) const {
     return recordSize == 0 || static_cast<uint64_t>(count) <= remaining / recordSize;
 }
 
-bool VXModelFileReader::read(void* destination, size_t length) {
-    const unsigned char* p = readBytes(length);
-    if (p == nullptr) return false;
-    if (length > 0) std::memcpy(destination, p, length);
-    return true;
-}
-
 bool VXModelFileReader::readInt(int32_t* value) {
     const unsigned char* p = readBytes(4);
     if (p == nullptr) return false;

@@ -19,8 +19,6 @@ public:
     const unsigned char* readBytes(size_t length);
     // An int32 byte count, then that many bytes, as a view; a negative count fails.
     bool readString(const char** text, size_t* length);
-    // Copies length bytes and advances past them.
-    bool read(void* destination, size_t length);
 
     // True when count records of at least recordSize bytes each can still follow.
     bool fits(int64_t count, size_t recordSize) const;

@@ -151,26 +151,16 @@ void VXProgramHandler::setValues(VXProgramHandleType type, const float* values, 
     }
     switch (uniformType) {
         case GL_FLOAT:
-        case GL_FLOAT_VEC2:
-        case GL_FLOAT_VEC3:
-        case GL_FLOAT_VEC4:
-            if (holds(type, v, 4)) return;
-            break;
-        default:
-            break;
-    }
-    switch (uniformType) {
-        case GL_FLOAT:
-            glUniform1f(location, v[0]);
+            if (!holds(type, v, 4)) glUniform1f(location, v[0]);
             return;
         case GL_FLOAT_VEC2:
-            glUniform2f(location, v[0], v[1]);
+            if (!holds(type, v, 4)) glUniform2f(location, v[0], v[1]);
             return;
         case GL_FLOAT_VEC3:
-            glUniform3f(location, v[0], v[1], v[2]);
+            if (!holds(type, v, 4)) glUniform3f(location, v[0], v[1], v[2]);
             return;
         case GL_FLOAT_VEC4:
-            glUniform4f(location, v[0], v[1], v[2], v[3]);
+            if (!holds(type, v, 4)) glUniform4f(location, v[0], v[1], v[2], v[3]);
             return;
         default:
             break;

@@ -43,8 +43,10 @@ const int kSizeOffsetAt = 28;
 const int kOpacityAt = 32;
 
 const int kFloatsPerVertex[VX_BATCH_KIND_COUNT] = {24, 32, 33};
-// The generic attributes a kind's program reads, its coverage constant included.
-const int kAttributesUsed[VX_BATCH_KIND_COUNT] = {7, 9, 10};
+// The arrays a kind's program reads, the first of kArrays in draw(): the colour
+// kind six, the multiply kind eight, the add kind all nine. With its coverage
+// constant it reads one attribute more.
+const int kArraysUsed[VX_BATCH_KIND_COUNT] = {6, 8, 9};
 
 VXRenderBatch* gInstance = nullptr;
 
@@ -151,7 +153,7 @@ bool VXRenderBatch::buildProgram(VXBatchKind kind) {
     Program& program = mPrograms[kind];
     program.tried = true;
     // A driver with fewer attributes draws these slides one by one.
-    if (mMaxAttributes < kAttributesUsed[kind]) return false;
+    if (mMaxAttributes < kArraysUsed[kind] + 1) return false;
     const int vertex = VXProgram::compileShader(GL_VERTEX_SHADER, VXShaderSources::getBatchVertexSource(kind));
     if (vertex == 0) return false;
     const int fragment = VXProgram::compileShader(GL_FRAGMENT_SHADER, VXShaderSources::getBatchFragmentSource(kind));
@@ -228,13 +230,17 @@ void VXRenderBatch::writeQuad(const VXBatchQuad& quad) {
     if (mCount == 0) mKey.patch = quad.patch;
     const size_t floatsPerQuad = static_cast<size_t>(mFloatsPerVertex) * 4;
     float* out = mVertices.data() + static_cast<size_t>(mCount) * floatsPerQuad;
+    const float* transform = quad.transform->m;
+    // The single draw's view: the transform moved back by one (VXRenderPatch::setGeometryUniforms).
+    const float viewZ = transform[14] - 1.0f;
     for (int corner = 0; corner < 4; ++corner, out += mFloatsPerVertex) {
         const VXVector3& p = quad.vertices[corner];
         out[kPositionAt + 0] = p.x;
         out[kPositionAt + 1] = p.y;
         out[kPositionAt + 2] = p.z;
         out[kPositionAt + 3] = 1.0f;
-        std::memcpy(out + kViewAt, quad.view.m, sizeof(quad.view.m));
+        std::memcpy(out + kViewAt, transform, sizeof(quad.transform->m));
+        out[kViewAt + 14] = viewZ;
         out[kColorAt + 0] = quad.color.x;
         out[kColorAt + 1] = quad.color.y;
         out[kColorAt + 2] = quad.color.z;
@@ -305,8 +311,7 @@ void VXRenderBatch::draw() {
         {kView0 + 2, 4, kViewAt + 8},     {kView0 + 3, 4, kViewAt + 12}, {kColor, 4, kColorAt},
         {kTexInfo, 4, kTexInfoAt},        {kSizeOffset, 4, kSizeOffsetAt}, {kOpacity, 1, kOpacityAt},
     };
-    // The colour kind reads the first six arrays, the multiply kind eight, the add kind all nine.
-    const int arrays = kind == VX_BATCH_COLOR ? 6 : (kind == VX_BATCH_TEX_MLT ? 8 : 9);
+    const int arrays = kArraysUsed[kind];
     for (int i = 0; i < arrays; ++i) {
         const Array& a = kArrays[i];
         gl->enableAttribute(a.location);

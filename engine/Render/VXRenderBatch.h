@@ -29,8 +29,9 @@ struct VXBatchQuad {
     int stencilLevel = 0;
     // The mesh's four corners, a fan.
     const VXVector3* vertices = nullptr;
-    // The view matrix of the draw (the mesh's transform moved back by one).
-    VXMatrix view;
+    // The mesh's transform, read when the quad is added; the draw's view matrix
+    // is it moved back by one.
+    const VXMatrix* transform = nullptr;
     VXVector4 color;
     // Texture region (offset, size) and the slide's size and pivot, for textured kinds.
     VXVector4 texInfo;
@@ -75,7 +76,6 @@ public:
     void flush() {
         if (mCount > 0) draw();
     }
-    bool isPending() const { return mCount > 0; }
     // A new frame: its batches fill the vertex buffer from the start.
     void beginFrame();
 

@@ -462,23 +462,23 @@ bool VXRenderPatch::batchQuad(VXBatchQuad& quad) {
     }
     // The program a single draw would use must be there: without it the slide draws nothing.
     if (VXProgramManager::getInstance()->getProgram(params) == nullptr) return false;
-    VXMatrix view = poly.getTransform();
-    view.m[14] -= 1.0f;
-    VXMatrix projection = VXViewport::getProjection();
+    const VXMatrix& transform = poly.getTransform();
     quad.orthogonal = poly.isOrthogonal();
-    if (quad.orthogonal) projection.m[11] = 0.0f;
     // A batch carries the colour and texture region as varyings, which match
     // the single draw's uniforms bit for bit only where clip w is one value over
-    // the slide: a slide tilted out of the screen plane draws on its own.
-    const float* p = projection.m;
-    const float* v = view.m;
+    // the slide: a slide tilted out of the screen plane draws on its own. The
+    // view differs from the transform in m[14] only, the projection of an
+    // orthogonal slide in m[11] only (setGeometryUniforms): both are read as they are.
+    const float* p = VXViewport::getProjection().m;
+    const float perspective = quad.orthogonal ? 0.0f : p[11];
+    const float* v = transform.m;
     if (p[3] != 0.0f || p[7] != 0.0f || v[3] != 0.0f || v[7] != 0.0f ||
-        (p[11] != 0.0f && (v[2] != 0.0f || v[6] != 0.0f))) {
+        (perspective != 0.0f && (v[2] != 0.0f || v[6] != 0.0f))) {
         return false;
     }
     if (!f.textured) mType = 0;
     quad.patch = this;
-    quad.view = view;
+    quad.transform = &transform;
     quad.vertices = poly.getVertices();
     quad.blend = chooseBlend(f);
     quad.color = drawColor(f, poly.getColor(), poly.getOpacity());

@@ -172,14 +172,17 @@ const char* const kVertex3DShadow =
     "varying vec2 vTexcoord;\n" \
     "uniform sampler2D uSampler0;\n"
 
-#define VX_FS_TEXTURE VX_FS_SAMPLER "uniform vec4 uTexInfo;\n" VX_FS_FIT_AND_LOOKUPS
+#define VX_FS_TEXTURE \
+    VX_FS_SAMPLER "uniform vec4 uTexInfo;\n" "uniform vec4 uFitInfo;\n" VX_FS_PLAIN_LOOKUP VX_FS_FIT_LOOKUP
 
-#define VX_FS_BATCH_TEXTURE VX_FS_SAMPLER "varying vec4 vTexInfo;\n#define uTexInfo vTexInfo\n" VX_FS_FIT_AND_LOOKUPS
+// A batch holds no fitted slide: the plain lookup only.
+#define VX_FS_BATCH_TEXTURE VX_FS_SAMPLER "varying vec4 vTexInfo;\n#define uTexInfo vTexInfo\n" VX_FS_PLAIN_LOOKUP
 
-#define VX_FS_FIT_AND_LOOKUPS \
-    "uniform vec4 uFitInfo;\n" \
+#define VX_FS_PLAIN_LOOKUP \
     "vec2 plainCoord() { return uTexInfo.xy + uTexInfo.zw * vTexcoord; }\n" \
-    "vec4 plainLookup() { return texture2D(uSampler0, plainCoord()); }\n" \
+    "vec4 plainLookup() { return texture2D(uSampler0, plainCoord()); }\n"
+
+#define VX_FS_FIT_LOOKUP \
     "vec4 fitLookup() {\n" \
     "    return texture2D(uSampler0, uTexInfo.xy + uTexInfo.zw * ((vTexcoord - uFitInfo.xy) / uFitInfo.zw));\n" \
     "}\n" \

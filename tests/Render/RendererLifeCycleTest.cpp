@@ -5,8 +5,6 @@
 #include <android/log.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "DrawTestSupport.h"
 #include "Render/VXCommonShaderVariables.h"
 #include "Render/VXRenderScene.h"
@@ -54,11 +52,6 @@ protected:
             if (glIsProgram(name)) ++count;
         }
         return count;
-    }
-
-    static bool samePixels(const VorlexaTest::RgbaImage& a, const VorlexaTest::RgbaImage& b) {
-        return a.width() == b.width() && a.height() == b.height() && a.byteSize() == b.byteSize() &&
-               std::memcmp(a.data(), b.data(), a.byteSize()) == 0;
     }
 
     PixelImage mImage;
@@ -226,7 +219,7 @@ TEST_F(RendererLifeCycleTest, RecreatedContextReadsBackTheSamePixels) {
     EXPECT_EQ(static_cast<GLenum>(GL_NO_ERROR), glGetError());
 
     const VorlexaTest::RgbaImage after = context().readPixels();
-    EXPECT_TRUE(samePixels(before, after));
+    EXPECT_TRUE(DrawTest::sameFrame(before, after));
     expectPixelNear(190, 35, 255, 0, 0, 255, 2);
 }
 
@@ -238,5 +231,5 @@ TEST_F(RendererLifeCycleTest, RestoreInTheSameContextReadsBackTheSamePixels) {
     EXPECT_TRUE(VXRenderer::isRestoreRequested());
     drawFrame();
     EXPECT_FALSE(VXRenderer::isRestoreRequested());
-    EXPECT_TRUE(samePixels(before, context().readPixels()));
+    EXPECT_TRUE(DrawTest::sameFrame(before, context().readPixels()));
 }
