@@ -19,30 +19,20 @@ build_and_test() {
   (cd "$dir" && ctest --output-on-failure --timeout 600 -j "$jobs" $filter)
 }
 
-# --- clang: the whole build and suite with the device's compiler. ---
-clang_build_and_test() {
-  build_and_test clang "" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-}
-# --- end clang ---
-
-# --- ARMv7: the library and every test that needs neither a GL context nor a
-# JVM, cross-built (32-bit pointers, long and time_t) and run case by case
-# under qemu as a Cortex-A7 (see cmake/armv7-linux-gnueabihf.cmake). The export
-# list test reads the ARM library with the cross toolchain's nm. ---
-armv7_build_and_test() {
-  build_and_test armv7 "" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/armv7-linux-gnueabihf.cmake"
-}
-# --- end ARMv7 ---
-
 # The layer rule needs no build: a stray upward include fails at once.
 echo "=== layers ==="
 python3 "$root/scripts/check-layers.py"
 
 build_and_test release ""
-clang_build_and_test
+# The whole build and suite with the device's compiler.
+build_and_test clang "" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 build_and_test asan "" -DVX_SANITIZE=ON
 build_and_test tsan "-R Stress" -DVX_TSAN=ON
-armv7_build_and_test
+# The library and every test that needs neither a GL context nor a JVM,
+# cross-built (32-bit pointers, long and time_t) and run case by case under
+# qemu as a Cortex-A7 (see cmake/armv7-linux-gnueabihf.cmake). The export list
+# test reads the ARM library with the cross toolchain's nm.
+build_and_test armv7 "" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/armv7-linux-gnueabihf.cmake"
 
 # The fuzz targets of fuzz/ (clang, libFuzzer with ASan and UBSan): only they
 # are built, and each runs a few seconds over the committed seed corpus.
