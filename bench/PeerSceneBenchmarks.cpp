@@ -22,15 +22,18 @@
 
 #include "BenchFigures.h"
 #include "BenchJvm.h"
-#include "GLCallCounter.h"
 #include "NativesHost.h"
 #include "PeerScene.h"
 #include "RawQuadLoop.h"
 #include "Slide/VXRenderPartManager.h"
 #include "VXAllocationCounter.h"
+#include "VXGLCallCounter.h"
 #include "VXGLContext.h"
 
 using namespace VorlexaBench;
+using VorlexaTest::addCallsBetween;
+using VorlexaTest::glCallCount;
+using VorlexaTest::GLCallCount;
 
 namespace {
 

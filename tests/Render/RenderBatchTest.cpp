@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-// The counting shim is built into this program (see VXGLStateTest.cpp).
-#include "../../bench/GLCallCounter.h"
+// Every GL entry point of this program counts its calls and forwards them.
+#include "VXGLCallCounter.h"
 #include "DrawTestSupport.h"
 #include "Render/VXGLState.h"
 #include "Render/VXRenderBatch.h"
@@ -182,12 +182,12 @@ protected:
     VorlexaTest::RgbaImage frame(bool batched, FrameCounts* counts = nullptr) {
         batch()->setEnabled(batched);
         if (mCaptured != nullptr) VXSlideCapture::getInstance()->start(mCaptured->getProjectionSlide());
-        const VorlexaBench::GLCallCount before = VorlexaBench::glCallCount();
+        const VorlexaTest::GLCallCount before = VorlexaTest::glCallCount();
         const uint64_t batches = batch()->getDrawCount();
         const uint64_t slides = batch()->getQuadCount();
         drawFrame();
         if (counts != nullptr) {
-            counts->glDraws = VorlexaBench::glCallCount().draws - before.draws;
+            counts->glDraws = VorlexaTest::glCallCount().draws - before.draws;
             counts->batches = batch()->getDrawCount() - batches;
             counts->batchedSlides = batch()->getQuadCount() - slides;
         }

@@ -14,7 +14,7 @@
 #include <string>
 
 // Every GL entry point of this program counts its calls and forwards them.
-#include "../../bench/GLCallCounter.cpp"
+#include "VXGLCallCounter.h"
 #include "DrawTestSupport.h"
 #include "Render/VXGLState.h"
 #include "Render/VXProgram.h"
@@ -31,7 +31,7 @@ namespace {
 
 VXGLState* glState() { return VXGLState::getInstance(); }
 
-uint64_t callsSoFar() { return VorlexaBench::glCallCount().calls; }
+uint64_t callsSoFar() { return VorlexaTest::glCallCount().calls; }
 
 class GLStateDrawTest : public DrawFixture {
 protected:

@@ -1,4 +1,4 @@
-#include "GLCallCounter.h"
+#include "VXGLCallCounter.h"
 
 #include <GLES2/gl2.h>
 #include <dlfcn.h>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace VorlexaBench {
+namespace VorlexaTest {
 
 namespace {
 
@@ -45,15 +45,15 @@ GLCallCount glCallCount() {
     return count;
 }
 
-}  // namespace VorlexaBench
+}  // namespace VorlexaTest
 
 // Each entry point: its return type, name, parameters and the arguments it
 // forwards. A definition must match the header's declaration, so a wrong row
 // does not compile.
 #define VX_DEFINE_ENTRY(Return, name, parameters, arguments, draw)                    \
     extern "C" Return GL_APIENTRY name parameters {                                   \
-        VorlexaBench::countCall(draw);                                                \
-        static const auto driver = VorlexaBench::driverEntry<decltype(&name)>(#name); \
+        VorlexaTest::countCall(draw);                                                \
+        static const auto driver = VorlexaTest::driverEntry<decltype(&name)>(#name); \
         return driver arguments;                                                      \
     }
 #define VX_COUNTED(Return, name, parameters, arguments) VX_DEFINE_ENTRY(Return, name, parameters, arguments, false)
